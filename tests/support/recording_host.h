@@ -1,0 +1,60 @@
+#pragma once
+// A host for tests: records every call in order as a line of text, so a test can check what the
+// rules drew, played and said, and in which order. Install it with ScopedHost.
+#include <string>
+#include <vector>
+
+#include "battle_host.h"
+#include "clock.h"
+
+namespace hv::test {
+
+class RecordingHost : public BattleHost {
+ public:
+  std::vector<std::string> calls;
+  // When set, Pause advances this clock by the paused time.
+  TestClock* clock = nullptr;
+
+  void DrawTerrainCell(std::uint16_t code, int x, int y) override {
+    Log("DrawTerrainCell " + std::to_string(code) + " " + std::to_string(x) + " " + std::to_string(y));
+  }
+  void DrawUnit(std::uint16_t id) override { Log("DrawUnit " + std::to_string(id)); }
+  void CopyCellToView(int px, int py) override {
+    Log("CopyCellToView " + std::to_string(px) + " " + std::to_string(py));
+  }
+  void Pause(int ms) override {
+    Log("Pause " + std::to_string(ms));
+    if (clock) clock->Advance(static_cast<std::uint32_t>(ms));
+  }
+  void PlaySoundEffect(int code) override { Log("PlaySoundEffect " + std::to_string(code)); }
+  void AddLogLine(const std::string& text) override { Log("AddLogLine " + text); }
+  void MessageBox(const std::string& text) override { Log("MessageBox " + text); }
+
+  // Calls that start with prefix, in order.
+  std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& c : calls)
+      if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+  }
+
+ protected:
+  void Log(std::string line) { calls.push_back(std::move(line)); }
+};
+
+// Installs a host (and optionally a clock) for the life of a test.
+class ScopedHost {
+ public:
+  explicit ScopedHost(BattleHost& host, Clock* clock = nullptr) {
+    SetHost(&host);
+    if (clock) SetClock(clock);
+  }
+  ~ScopedHost() {
+    SetHost(nullptr);
+    SetClock(nullptr);
+  }
+  ScopedHost(const ScopedHost&) = delete;
+  ScopedHost& operator=(const ScopedHost&) = delete;
+};
+
+}  // namespace hv::test
