@@ -1,0 +1,26 @@
+#pragma once
+// The computer's unit groups.
+#include <cstdint>
+
+#include "game_state.h"
+#include "table.h"
+
+namespace hv {
+
+struct TAiGroup {
+  std::uint8_t Number = 0;
+  std::uint8_t Sector = 0;
+  std::uint8_t Zone = 0;  // 0 once the group is wiped out
+  std::uint8_t PreviousZone = 0;
+  char Status = ' ';      // 'H' once wiped out
+  std::uint8_t MemberCount = 0;
+  Table<TUnitId, 1, 4> Members;
+  std::uint32_t Age = 0;
+  std::uint8_t TurnsInZone = 0;
+  std::uint8_t RelocationMode = 0;
+  bool operator==(const TAiGroup&) const = default;
+};
+
+extern Table<TAiGroup, 1, 20> AiGroups;
+
+}  // namespace hv

@@ -1,0 +1,65 @@
+#pragma once
+// The unit classes: the game's balance sheet, written in code once at start-up.
+#include <bitset>
+#include <cstdint>
+
+#include "short_string.h"
+#include "table.h"
+
+namespace hv {
+
+using TClassNumber = std::uint8_t;
+
+struct TUnitClass {
+  ShortString<20> Name;
+  std::uint8_t Speed = 0;
+  std::uint8_t Radar = 0;   // radar pattern number 0..5
+  std::uint8_t Shield = 0;
+  std::uint8_t Fire = 0;    // shots per turn
+  std::uint16_t Price = 0;
+  std::uint8_t HullMark = 0;
+  ShortString<2> Code;
+  std::uint8_t PictureRow = 0;
+  std::uint8_t Icon = 0;
+  float RangeFactor = 0.0f;
+  std::uint8_t Energy = 0;
+  std::uint8_t WreckSymbol = 0;
+  std::uint8_t Family = 0;
+
+  bool operator==(const TUnitClass&) const = default;
+};
+
+// A set of class numbers.
+class ClassSet {
+ public:
+  bool Contains(int c) const { return c >= 0 && c < 256 && bits_[static_cast<std::size_t>(c)]; }
+  void Add(int c) { bits_.set(static_cast<std::size_t>(c)); }
+  void Clear() { bits_.reset(); }
+  bool operator==(const ClassSet&) const = default;
+
+ private:
+  std::bitset<256> bits_;
+};
+
+struct TRingOffset {
+  std::int8_t DX = 0;
+  std::int8_t DY = 0;
+  bool operator==(const TRingOffset&) const = default;
+};
+
+extern Table<TUnitClass, 0, 150> ClassTable;
+extern ClassSet AntiStealthClasses;  // their radar detects stealth ships
+extern ClassSet AntiAirClasses;      // their radar detects aircraft
+extern Table<TRingOffset, 1, 37> NeighbourRing;
+
+void BuildClassTable();
+// The picture column drawn instead of a heading for classes whose row holds variants.
+std::uint8_t GetPictureVariant(int cls);
+
+// Class bands the rules key on.
+inline bool IsTwoCellClass(int c) { return c >= 50 && c <= 79; }
+inline bool IsAircraftClass(int c) { return c >= 80 && c <= 89; }
+inline bool IsStealthClass(int c) { return c >= 10 && c <= 19; }
+inline bool IsFixedClass(int c) { return c >= 100 && c <= 109; }  // artillery and radar stations
+
+}  // namespace hv
