@@ -24,6 +24,28 @@ class BattleHost {
   virtual void AddLogLine(const std::string& /*text*/) {}
   // A modal message box with a fixed text.
   virtual void MessageBox(const std::string& /*text*/) {}
+
+  // The battle window is the active window (timers and turn starts act only then).
+  virtual bool IsBattleWindowActive() { return true; }
+  // The unit card: show = 1 draws the card of id, 0 blanks it.
+  virtual void ShowUnitCard(std::uint16_t /*id*/, int /*show*/) {}
+  virtual void DrawStatusStrip() {}
+  // Redraw the whole tactical or strategic map view.
+  virtual void DrawMapView() {}
+  // The mini-map: the whole of it, its view frame (drawn twice = erased), or the cells a unit
+  // left and entered (x2 = 0: no new cell).
+  virtual void DrawMinimap() {}
+  virtual void DrawMinimapFrame() {}
+  virtual void UpdateMinimapCells(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
+  // The phase banner: caption and colours (RGB 0xRRGGBB); visible = false hides it.
+  virtual void SetBanner(const std::string& /*caption*/, std::uint32_t /*background*/, std::uint32_t /*text*/,
+                         bool /*visible*/) {}
+  virtual void SetRepairEnabled(bool /*enabled*/) {}
+  // The notice window: closed if open, then shown modally with the notice of NoticeCode.
+  virtual void ShowNotice() {}
+  // The mission has ended: clear the message log, close the battle window and show the
+  // end-of-mission window modally.
+  virtual void ShowEndOfMission() {}
 };
 
 // The host in use; a silent one unless the screen or a test installed another. nullptr restores it.

@@ -6,6 +6,7 @@
 
 #include "battle_host.h"
 #include "clock.h"
+#include "screen_state.h"
 
 namespace hv::test {
 
@@ -29,6 +30,25 @@ class RecordingHost : public BattleHost {
   void PlaySoundEffect(int code) override { Log("PlaySoundEffect " + std::to_string(code)); }
   void AddLogLine(const std::string& text) override { Log("AddLogLine " + text); }
   void MessageBox(const std::string& text) override { Log("MessageBox " + text); }
+  bool battle_window_active = true;
+  bool IsBattleWindowActive() override { return battle_window_active; }
+  void ShowUnitCard(std::uint16_t id, int show) override {
+    Log("ShowUnitCard " + std::to_string(id) + " " + std::to_string(show));
+  }
+  void DrawStatusStrip() override { Log("DrawStatusStrip"); }
+  void DrawMapView() override { Log("DrawMapView"); }
+  void DrawMinimap() override { Log("DrawMinimap"); }
+  void DrawMinimapFrame() override { Log("DrawMinimapFrame"); }
+  void UpdateMinimapCells(int x1, int y1, int x2, int y2) override {
+    Log("UpdateMinimapCells " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+        std::to_string(y2));
+  }
+  void SetBanner(const std::string& caption, std::uint32_t, std::uint32_t, bool visible) override {
+    Log(visible ? "SetBanner " + caption : "SetBanner hidden");
+  }
+  void SetRepairEnabled(bool enabled) override { Log(enabled ? "SetRepairEnabled 1" : "SetRepairEnabled 0"); }
+  void ShowNotice() override { Log("ShowNotice " + std::to_string(NoticeCode)); }
+  void ShowEndOfMission() override { Log("ShowEndOfMission"); }
 
   // Calls that start with prefix, in order.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
