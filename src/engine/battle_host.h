@@ -46,6 +46,22 @@ class BattleHost {
   // The mission has ended: clear the message log, close the battle window and show the
   // end-of-mission window modally.
   virtual void ShowEndOfMission() {}
+
+  // The range circle around a player unit, drawn in not-xor: a second call erases it.
+  virtual void DrawRangeCircle(std::uint16_t /*id*/) {}
+  // One stat row (1 fire, 2 shield, 3 speed, 4 energy) drawn directly on the unit-card panel.
+  virtual void DrawStatBar(std::uint16_t /*id*/, int /*stat*/, int /*layout*/) {}
+  // Draws explosion frame 0..9 over the composed cell bitmap.
+  virtual void DrawExplosionFrame(int /*frame*/) {}
+  virtual void SetHQEnabled(bool /*enabled*/) {}
+  // Captions of the production-point label (LBpare) and the hidden score label (LbSKOR).
+  virtual void SetPointsLabel(const std::string& /*caption*/) {}
+  virtual void SetScoreLabel(const std::string& /*caption*/) {}
+  // Repaints the message list at once (no messages are handled during a shot).
+  virtual void RepaintMessageLog() {}
+  // The wait for the player's fire orders: handle pending window messages, blocking until at
+  // least one arrives (never spinning). The engine calls it again while OrderMode is 2.
+  virtual void WaitForFireOrders() {}
 };
 
 // The host in use; a silent one unless the screen or a test installed another. nullptr restores it.

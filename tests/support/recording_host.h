@@ -1,6 +1,9 @@
 #pragma once
 // A host for tests: records every call in order as a line of text, so a test can check what the
 // rules drew, played and said, and in which order. Install it with ScopedHost.
+#include <deque>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,29 @@ class RecordingHost : public BattleHost {
   void SetRepairEnabled(bool enabled) override { Log(enabled ? "SetRepairEnabled 1" : "SetRepairEnabled 0"); }
   void ShowNotice() override { Log("ShowNotice " + std::to_string(NoticeCode)); }
   void ShowEndOfMission() override { Log("ShowEndOfMission"); }
+  void DrawRangeCircle(std::uint16_t id) override { Log("DrawRangeCircle " + std::to_string(id)); }
+  void DrawStatBar(std::uint16_t id, int stat, int layout) override {
+    Log("DrawStatBar " + std::to_string(id) + " " + std::to_string(stat) + " " + std::to_string(layout));
+  }
+  void DrawExplosionFrame(int frame) override { Log("DrawExplosionFrame " + std::to_string(frame)); }
+  void SetHQEnabled(bool enabled) override { Log(enabled ? "SetHQEnabled 1" : "SetHQEnabled 0"); }
+  void SetPointsLabel(const std::string& caption) override { Log("SetPointsLabel " + caption); }
+  void SetScoreLabel(const std::string& caption) override { Log("SetScoreLabel " + caption); }
+  void RepaintMessageLog() override { Log("RepaintMessageLog"); }
+
+  // The player's actions during fire-order waits, one per wait call, in order. A wait that finds
+  // the script empty throws ScriptRanDry, which fails the test instead of hanging it.
+  struct ScriptRanDry : std::runtime_error {
+    ScriptRanDry() : std::runtime_error("fire-order wait went on after the script ran dry") {}
+  };
+  std::deque<std::function<void()>> fire_order_script;
+  void WaitForFireOrders() override {
+    Log("WaitForFireOrders");
+    if (fire_order_script.empty()) throw ScriptRanDry();
+    auto action = std::move(fire_order_script.front());
+    fire_order_script.pop_front();
+    action();
+  }
 
   // Calls that start with prefix, in order.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
