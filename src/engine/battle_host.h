@@ -60,7 +60,8 @@ class BattleHost {
   // Repaints the message list at once (no messages are handled during a shot).
   virtual void RepaintMessageLog() {}
   // The wait for the player's fire orders: handle pending window messages, blocking until at
-  // least one arrives (never spinning). The engine calls it again while OrderMode is 2.
+  // least one arrives (never spinning). The engine calls it again while OrderMode is 2. When the
+  // mission ended inside a handler it ran, it throws MissionEnded (orders.h) once that handler is done.
   virtual void WaitForFireOrders() {}
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+// The radar masks, the rule of which classes detect which, and the coverage levels that a
+// player unit's scan paints on the map.
+#include <cstdint>
+
+#include "game_state.h"
+#include "map_grid.h"
+#include "table.h"
+
+namespace hv {
+
+// [dx -3..3][dy -3..3]; 1 = the cell (x + dx, y + dy) around the unit is covered.
+using TRadarPattern = Table<Table<std::uint8_t, -3, 3>, -3, 3>;
+extern Table<TRadarPattern, 0, 5> RadarPatterns;
+
+constexpr int LargestRadarPattern = 5;
+
+void BuildRadarPatterns();
+// The mask a unit of this Radar value scans with: values above 5 have no mask of their own and
+// use the largest.
+const TRadarPattern& RadarPatternFor(int radar);
+
+// Whether an observer of class o can detect a unit of class t.
+bool DetectionRule(int o, int t);
+
+// The detection rule holds and the target's own cell lies in the observer's mask.
+bool CanSeeUnit(TUnitId observer, TUnitId target);
+// Appends the main id of the unit in cell to ScanContacts when the scanner can detect it. A full
+// list keeps its first 20 contacts.
+void AddContact(TUnitId scanner, TMapValue cell, bool playerTargets);
+
+// Raise or wipe the coverage level of map cell (x, y), cell being the value found there, and
+// compose the cell into the cell bitmap.
+void MarkCoverage(int x, int y, TMapValue cell, TUnitId scanner);
+void ClearCoverage(int x, int y, TMapValue cell);
+
+}  // namespace hv
