@@ -1,0 +1,42 @@
+#include "campaign.h"
+
+#include "campaign_state.h"
+#include "game_state.h"
+#include "objectives.h"
+#include "scenario.h"
+#include "stations.h"
+
+namespace hv {
+
+std::uint8_t GetCampaignMission(std::uint8_t code, int k) {
+  std::uint8_t result = 0;
+  for (const TScenarioRecord& rec : ReadScenarioFile()) {
+    if (rec.Kind == KindCampaign && rec.Code == code) {
+      result = rec.Missions.InRange(k) ? rec.Missions[k] : 0;
+    }
+  }
+  if (result == 0) CampaignState.Finished = 1;
+  return result;
+}
+
+std::uint16_t ComputeMissionMaximum() {
+  int normal_stations = 0;
+  for (int k = 1; k <= StationCount(); ++k) {
+    if (StationTable[k].InitialOwner == OwnerComputer && StationTable[k].Rank == RankNormal) ++normal_stations;
+  }
+  if (Objectives[1].Kind == ObjectiveDestroyAll) EnemyForceValue = 0;
+  // 0.07 x 0.1 of the enemy's force value, an exact half rounded up.
+  int force_term = (7 * static_cast<int>(EnemyForceValue) + 500) / 1000;
+  return static_cast<std::uint16_t>(force_term + 8 * normal_stations + 550);
+}
+
+void RecordCampaignResult() {
+  CampaignState.CarriedPoints = ProductionPoints >= 0 ? static_cast<std::uint16_t>(ProductionPoints) : 0;
+  CampaignState.CampaignScore = static_cast<std::uint16_t>(CampaignState.CampaignScore + MissionScore);
+  TCampaignMission& mission = CampaignState.Missions[CampaignState.MissionIndex];
+  mission.Result = MissionResult;
+  mission.MaxScore = ComputeMissionMaximum();
+  mission.Score = MissionScore;
+}
+
+}  // namespace hv
