@@ -63,6 +63,8 @@ class BattleHost {
   // least one arrives (never spinning). The engine calls it again while OrderMode is 2. When the
   // mission ended inside a handler it ran, it throws MissionEnded (orders.h) once that handler is done.
   virtual void WaitForFireOrders() {}
+  // Switches on the battle window's deployment timer (TMavion), which shows the deployment notice.
+  virtual void EnableDeploymentTimer() {}
 };
 
 // The host in use; a silent one unless the screen or a test installed another. nullptr restores it.

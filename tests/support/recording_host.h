@@ -76,6 +76,8 @@ class RecordingHost : public BattleHost {
     action();
   }
 
+  void EnableDeploymentTimer() override { Log("EnableDeploymentTimer"); }
+
   // Calls that start with prefix, in order.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
     std::vector<std::string> out;
