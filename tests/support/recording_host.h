@@ -31,7 +31,12 @@ class RecordingHost : public BattleHost {
     if (clock) clock->Advance(static_cast<std::uint32_t>(ms));
   }
   void PlaySoundEffect(int code) override { Log("PlaySoundEffect " + std::to_string(code)); }
-  void AddLogLine(const std::string& text) override { Log("AddLogLine " + text); }
+  // The message list as shown, top line first.
+  std::deque<std::string> message_log;
+  void AddLogLine(const std::string& text) override {
+    Log("AddLogLine " + text);
+    message_log.push_front(text);
+  }
   void MessageBox(const std::string& text) override { Log("MessageBox " + text); }
   bool battle_window_active = true;
   bool IsBattleWindowActive() override { return battle_window_active; }
