@@ -155,6 +155,13 @@ class SetupFixture : public ::testing::Test {
     return n;
   }
 
+  // Takes a unit off the map and empties its record.
+  void LiftUnitForTest(int id) {
+    TUnitRecord& u = UnitTable[id];
+    if (u.X != 0 && MapGrid[u.X][u.Y] == id) MapGrid[u.X][u.Y] = u.Under;
+    u = TUnitRecord{};
+  }
+
   // Every unit on the map stands where its record says, and every record on the map is there.
   void ExpectMapAgreesWithUnits() {
     for (int x = 1; x <= 100; ++x)
