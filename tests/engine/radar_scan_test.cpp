@@ -5,6 +5,7 @@
 #include "contacts.h"
 #include "fire.h"
 #include "objectives.h"
+#include "orders.h"
 #include "radar_fixture.h"
 #include "radar_scan.h"
 
@@ -108,6 +109,28 @@ TEST_F(RadarScanTest, WaitThatWouldGoOnFailsWhenTheScriptRunsDry) {
   SelectedUnit = 60001;
   FireAt(11, 10);
   EXPECT_THROW(RadarScan(60001, 1), RecordingHost::ScriptRanDry);
+}
+
+TEST_F(RadarScanTest, ScanInsideTheWaitEndsItAndTheOuterScanKeepsItsContacts) {
+  Place(60001, 43, 10, 10, 5, 2);
+  Place(60201, 43, 11, 10, 5);
+  Place(60002, 43, 20, 20, 5, 2);  // nothing around it
+  SelectedUnit = 60001;
+  host.fire_order_script.push_back([] { RadarScan(60002, 1); });
+  FireAt(11, 10);
+  FireAt(11, 10);
+  RadarScan(60001, 1);
+  EXPECT_EQ(CountCalls("WaitForFireOrders"), 3);
+  EXPECT_EQ(UnitTable[60201].Shield, 3);
+  EXPECT_EQ(UnitTable[60001].Fire, 0);
+}
+
+TEST_F(RadarScanTest, MissionEndInsideTheWaitUnwindsThroughTheScan) {
+  Place(60001, 43, 10, 10, 5, 2);
+  Place(60201, 43, 11, 10, 5);
+  SelectedUnit = 60001;
+  host.fire_order_script.push_back([] { throw MissionEnded{}; });
+  EXPECT_THROW(RadarScan(60001, 1), MissionEnded);
 }
 
 TEST_F(RadarScanTest, FireOrderNeedsAVisibleSeenTargetAndTheWait) {
