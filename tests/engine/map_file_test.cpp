@@ -170,6 +170,27 @@ TEST_F(MapFileTest, TerrainBodiesCoverTheirBlockAndAreCutAtTheEdges) {
   EXPECT_EQ(Symbol(16, 2), 0);
 }
 
+TEST_F(MapFileTest, BodiesReachingPastTheRightAndBottomEdgesAreCut) {
+  // 212: size 5 (base 254) at x = 19 of a 20-wide map; 131: size 3 in the bottom-right corner.
+  WriteMap(15, "20 15 1\n1 212 19 1\n1 131 19 14\n0 0 0 0\n");
+  LoadMapFile(15);
+  EXPECT_EQ(Boxes(), 0);
+  int body5 = 0, body3 = 0;
+  for (int x = 1; x <= 100; ++x) {
+    for (int y = 1; y <= 100; ++y) {
+      if (MapGrid[x][y] == 0) continue;
+      EXPECT_LE(x, 20);
+      EXPECT_LE(y, 15);
+      (y <= 5 ? body5 : body3)++;
+    }
+  }
+  EXPECT_EQ(body5, 3 + 5 + 5);  // columns 18 (corners left out), 19 and 20
+  EXPECT_EQ(body3, 4);
+  EXPECT_EQ(Symbol(18, 2), 254 + 212 - 1 + 10);
+  EXPECT_EQ(Symbol(20, 5), 254 + 212 + 1 + 40);
+  EXPECT_EQ(Symbol(20, 15), 254 + 131 + 1 + 10);
+}
+
 TEST(ObjectSize, TheListedCodes) {
   for (int code : {58, 212}) EXPECT_EQ(GetObjectSize(static_cast<std::uint8_t>(code)), 5) << code;
   for (int code : {131, 134, 137, 161, 164, 167, 216}) EXPECT_EQ(GetObjectSize(static_cast<std::uint8_t>(code)), 3);
