@@ -201,8 +201,8 @@ void ReadZoneSection(TextReader& in) {
   }
 }
 
-void LoadMapFile(std::uint16_t n) {
-  if (n == 0) return;
+bool LoadMapFile(std::uint16_t n) {
+  if (n == 0) return false;
   for (int k = 0; k <= 25; ++k) {
     const std::uint8_t zone = StationTable[k].Zone;
     StationTable[k] = TStation{};
@@ -229,8 +229,11 @@ void LoadMapFile(std::uint16_t n) {
     ReadZoneSection(in);
   } catch (const IoError&) {
     Host().MessageBox("FATAL ERROR LOADING FILE");
+    if (zonesRead) LinkStationsToZones();
+    return false;
   }
-  if (zonesRead) LinkStationsToZones();
+  LinkStationsToZones();
+  return true;
 }
 
 TStationName GetStationName(std::uint8_t k) {

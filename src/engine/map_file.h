@@ -27,8 +27,9 @@ std::filesystem::path MapFilePath(std::uint16_t n);
 
 // Reads map n into the grid, the stations and the zone headers; n = 0 does nothing. A file that
 // cannot be read, holds a non-number or breaks the map's limits shows "FATAL ERROR LOADING FILE";
-// what was read before stays. The grid is not cleared first (ClearMap does that).
-void LoadMapFile(std::uint16_t n);
+// what was read before stays. The grid is not cleared first (ClearMap does that). True when the
+// whole file was read.
+bool LoadMapFile(std::uint16_t n);
 
 // The side length of the terrain body of an object code: 5, 3, 2 or 1.
 std::uint8_t GetObjectSize(std::uint8_t code);
