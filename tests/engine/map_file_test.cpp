@@ -306,8 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMap{"zone 27", "30 30 1\n0 0 0 0\n" + kZoneHeader + "27 6 1 1 0 0 0 0 0 1 0\n0\n"},
                       BadMap{"zone station above count",
                              "30 30 1\n1 3 5 5\n0 0 0 0\n" + kZoneHeader + "5 6 1 1 0 0 0 0 0 1 2\n0\n"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<BadMap>& param) {
+      std::string name = param.param.what;
       for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;

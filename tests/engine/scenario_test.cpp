@@ -243,7 +243,9 @@ TEST(ScenarioTable, TheFactsAcrossTheTable) {
     if (r.Kind == KindDeathMatch) {
       ++deathMatches;
       EXPECT_EQ(r.Objective1.Kind, ObjectiveDestroyAll);
-      if (r.Name.view().starts_with("Free Hunt ")) EXPECT_EQ(r.Objective1.Major, 4);
+      if (r.Name.view().starts_with("Free Hunt ")) {
+        EXPECT_EQ(r.Objective1.Major, 4);
+      }
     } else {
       EXPECT_EQ(r.Kind, KindMission);
       ++missions;
