@@ -23,15 +23,6 @@ bool Covered(int pattern, int dx, int dy) {
   }
 }
 
-// Where the cell code of (x, y) is held: the map value, or the Under of the lowest unit of a
-// stack (an aircraft that landed on a ship holds the ship's id in its Under).
-std::uint16_t& CellCodeHolder(int x, int y) {
-  std::uint16_t* holder = &MapGrid[x][y];
-  int depth = 0;
-  while (*holder > PlayerUnitBase && depth++ < 4) holder = &UnitTable[*holder].Under;
-  return *holder;
-}
-
 void WriteCoverage(int x, int y, TMapValue v, int level) {
   std::uint16_t& holder = CellCodeHolder(x, y);
   TCellInfo info = DecodeCellCode(holder);
@@ -45,6 +36,13 @@ void WriteCoverage(int x, int y, TMapValue v, int level) {
 }
 
 }  // namespace
+
+std::uint16_t& CellCodeHolder(int x, int y) {
+  std::uint16_t* holder = &MapGrid[x][y];
+  // A stack is never deeper than an aircraft on a ship; a loop in it is left to DecodeCellCode's error.
+  for (int depth = 0; *holder > PlayerUnitBase && depth < 4; ++depth) holder = &UnitTable[*holder].Under;
+  return *holder;
+}
 
 void BuildRadarPatterns() {
   for (int p = 0; p <= 5; ++p)
@@ -93,13 +91,14 @@ void AddContact(TUnitId scanner, TMapValue cell, bool playerTargets) {
 
 void MarkCoverage(int x, int y, TMapValue cell, TUnitId scanner) {
   int c = UnitTable[scanner].Class;
-  int level = DecodeCellCode(CellCodeHolder(x, y)).Coverage;
+  TCellInfo info = DecodeCellCode(CellCodeHolder(x, y));
+  int level = info.Coverage;
   bool stealth = AntiStealthClasses.Contains(c);
   static constexpr int kPlain[5] = {1, 1, 2, 3, 4};
   static constexpr int kAntiStealth[5] = {2, 2, 2, 4, 4};
   static constexpr int kLandAntiAir[5] = {3, 3, 4, 3, 4};
   int n = stealth ? kAntiStealth[level] : kPlain[level];
-  if (DecodeCellCode(CellCodeHolder(x, y)).Land && AntiAirClasses.Contains(c)) n = kLandAntiAir[level];
+  if (info.Land && AntiAirClasses.Contains(c)) n = kLandAntiAir[level];
   WriteCoverage(x, y, cell, n);
 }
 

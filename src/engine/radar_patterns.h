@@ -34,4 +34,8 @@ void AddContact(TUnitId scanner, TMapValue cell, bool playerTargets);
 void MarkCoverage(int x, int y, TMapValue cell, TUnitId scanner);
 void ClearCoverage(int x, int y, TMapValue cell);
 
+// Where the cell code of (x, y) is held: the map value, or the Under of the lowest unit of a
+// stack (an aircraft that landed on a ship holds the ship's id in its Under).
+std::uint16_t& CellCodeHolder(int x, int y);
+
 }  // namespace hv

@@ -28,14 +28,6 @@ bool AnyContactOnMap(const std::vector<TUnitId>& contacts) {
   return false;
 }
 
-// The holder of a map cell's code under a stack of units (see radar_patterns.cpp).
-std::uint16_t& CodeHolder(int x, int y) {
-  std::uint16_t* holder = &MapGrid[x][y];
-  int depth = 0;
-  while (*holder > PlayerUnitBase && depth++ < 4) holder = &UnitTable[*holder].Under;
-  return *holder;
-}
-
 void PlayerContacts(TUnitId s, const std::vector<TUnitId>& contacts) {
   for (TUnitId c : contacts) ReportNewContact(c);
   if (UnitTable[s].Fire == 0) return;
@@ -225,7 +217,7 @@ void RestoreLastSeenMarkers() {
   for (int i = 1; i <= n && i <= LastSeenMarkers.High; ++i) {
     TLastSeenMarker m = LastSeenMarkers[i];
     TMapValue v = MapGrid[m.X][m.Y];
-    std::uint16_t& holder = CodeHolder(m.X, m.Y);
+    std::uint16_t& holder = CellCodeHolder(m.X, m.Y);
     TCellInfo info = DecodeCellCode(holder);
     auto code = static_cast<TCellCode>(m.SavedSymbol * 100 + (holder - info.Symbol * 100));
     holder = code;
