@@ -47,6 +47,14 @@ class BattleHost {
   // end-of-mission window modally.
   virtual void ShowEndOfMission() {}
 
+  // The save and load dialogs: folder, suggested name and title; the chosen path, or empty when
+  // the player cancels.
+  virtual std::string AskSaveFileName(const std::string& /*folder*/, const std::string& /*suggested*/,
+                                      const std::string& /*title*/) {
+    return "";
+  }
+  virtual std::string AskOpenFileName(const std::string& /*folder*/, const std::string& /*title*/) { return ""; }
+
   // The range circle around a player unit, drawn in not-xor: a second call erases it.
   virtual void DrawRangeCircle(std::uint16_t /*id*/) {}
   // One stat row (1 fire, 2 shield, 3 speed, 4 energy) drawn directly on the unit-card panel.

@@ -57,6 +57,17 @@ class RecordingHost : public BattleHost {
   void SetRepairEnabled(bool enabled) override { Log(enabled ? "SetRepairEnabled 1" : "SetRepairEnabled 0"); }
   void ShowNotice() override { Log("ShowNotice " + std::to_string(NoticeCode)); }
   void ShowEndOfMission() override { Log("ShowEndOfMission"); }
+  // Answers of the file dialogs (empty: cancelled).
+  std::string save_answer, open_answer;
+  std::string AskSaveFileName(const std::string& folder, const std::string& suggested,
+                              const std::string& title) override {
+    Log("AskSaveFileName " + folder + " | " + suggested + " | " + title);
+    return save_answer;
+  }
+  std::string AskOpenFileName(const std::string& folder, const std::string& title) override {
+    Log("AskOpenFileName " + folder + " | " + title);
+    return open_answer;
+  }
   void DrawRangeCircle(std::uint16_t id) override { Log("DrawRangeCircle " + std::to_string(id)); }
   void DrawStatBar(std::uint16_t id, int stat, int layout) override {
     Log("DrawStatBar " + std::to_string(id) + " " + std::to_string(stat) + " " + std::to_string(layout));
