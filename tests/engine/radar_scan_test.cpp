@@ -317,6 +317,18 @@ TEST_F(MarkerTest, RestoreUnderAUnitThatStandsOnTheMarker) {
   EXPECT_EQ(UnitTable[60001].Under, kSea * 100 + 10);
 }
 
+TEST_F(MarkerTest, RestoreUnderAnAircraftThatLandedOnAShip) {
+  Enemy(60201, 43, 5, 5, kSea * 100 + 10);
+  HideEnemies();
+  Leave(60201);
+  Place(60001, 43, 5, 5);
+  Place(60002, 80, 5, 5);  // its Under is the ship's id
+  HideEnemies();
+  EXPECT_EQ(MapGrid[5][5], 60002);
+  EXPECT_EQ(UnitTable[60002].Under, 60001);
+  EXPECT_EQ(UnitTable[60001].Under, kSea * 100 + 10);
+}
+
 TEST_F(MarkerTest, NoMarkerOnAStation) {
   Enemy(60201, 43, 5, 5, 3800);  // station symbol 38
   HideEnemies();
