@@ -55,7 +55,9 @@ class BattleHost {
   }
   virtual std::string AskOpenFileName(const std::string& /*folder*/, const std::string& /*title*/) { return ""; }
 
-  // The range circle around a player unit, drawn in not-xor: a second call erases it.
+  // The range circle around a player unit, drawn in not-xor: a second call erases it. Rules call
+  // hv::DrawRangeCircle (move_range.h), which decides who gets a circle; the host draws the
+  // ellipse in RangeCircleBox(id).
   virtual void DrawRangeCircle(std::uint16_t /*id*/) {}
   // One stat row (1 fire, 2 shield, 3 speed, 4 energy) drawn directly on the unit-card panel.
   virtual void DrawStatBar(std::uint16_t /*id*/, int /*stat*/, int /*layout*/) {}
