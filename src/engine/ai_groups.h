@@ -23,4 +23,10 @@ struct TAiGroup {
 
 extern Table<TAiGroup, 1, 20> AiGroups;
 
+// Puts every computer unit but artillery and radars into the group of its force group, whose zone
+// becomes the computer's home zone. Expects the groups empty, as ResetGame leaves them. A group
+// holds four members: a fifth unit of one force group gets no slot and holds (Order 20); it
+// counts among the live members, since its loss lowers the count.
+void BuildAIGroups();
+
 }  // namespace hv
