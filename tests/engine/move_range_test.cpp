@@ -196,6 +196,8 @@ TEST_F(MoveRangeTest, ShowingAndHidingRestoresEveryCode) {
   auto units = UnitTable;
   ShowMoveRange(P1, 1);
   EXPECT_NE(MapGrid, before);
+  EXPECT_EQ(MapGrid[19][22], 60091);  // a special target blocks like any unit but a hidden enemy
+  EXPECT_EQ(DecodeMapCell(19, 22).Highlight, 0);
   ShowMoveRange(P1, 0);
   EXPECT_EQ(MapGrid, before);
   EXPECT_EQ(UnitTable, units);

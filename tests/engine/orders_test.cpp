@@ -262,6 +262,29 @@ TEST_F(OrdersTest, RearFollowsTheMainCell) {
   for (int x = 9; x <= 11; ++x) EXPECT_LT(MapGrid[x][10], PlayerUnitBase) << x;
   EXPECT_EQ(ship.Energy, energy - 3);
   EXPECT_EQ(rear.Energy, energy);  // the rear moves silently
+  EXPECT_EQ(host.CallsStartingWith("DrawStatBar").size(), 3u);
+  // Each step moves the main cell, then the rear into the cell the main cell left.
+  const std::size_t main1 = Find("UpdateMinimapCells 10 10 11 10");
+  const std::size_t rear1 = Find("UpdateMinimapCells 9 10 10 10", main1);
+  const std::size_t main2 = Find("UpdateMinimapCells 11 10 12 10", rear1);
+  EXPECT_LT(main2, host.calls.size());
+}
+
+TEST_F(OrdersTest, GroupMoveKeepsTheSelectionAndTheShownRange) {
+  host.battle_window_active = true;
+  GroupMode = 1;
+  Place(P1, 2, 10, 10);  // no radar: a scan would rewrite the coverage digit and the highlight with it
+  Place(P2, 10, 13, 13);
+  SelectedUnit = P2;
+  ShowMoveRange(P2, 1);
+  ASSERT_EQ(DecodeMapCell(11, 11).Highlight, 1);
+  Order(P1, 12, 10);
+  ExecuteOrder(P1);
+  EXPECT_EQ(UnitTable[P1].X, 12);
+  EXPECT_EQ(SelectedUnit, P2);  // the group move hands over by itself
+  // A group member does not hide a range first: (11, 11) lies in its square and stays lit.
+  EXPECT_EQ(DecodeMapCell(11, 11).Highlight, 1);
+  GroupMode = 0;
 }
 
 TEST_F(OrdersTest, RearTakesTheHeadingOfTheLastStep) {
