@@ -10,7 +10,7 @@
 namespace hv {
 namespace {
 
-// Reference values worked out by hand-independent code from the generator's definition:
+// Reference values worked out by a separate implementation of the generator's definition:
 // xorshift seeding into X0, X1, X2, X3, C, 19 discarded draws, 64-bit sums.
 struct MwcCase {
   std::int32_t seed;
