@@ -13,6 +13,7 @@
 #include "campaign_state.h"
 #include "contacts.h"
 #include "errors.h"
+#include "file_io.h"
 #include "game_folder.h"
 #include "loss_log.h"
 #include "map_file.h"
@@ -342,27 +343,7 @@ std::vector<std::uint8_t> BuildSaveImage() {
 }
 
 void WriteSaveFile(const std::filesystem::path& path) {
-  std::vector<std::uint8_t> image = BuildSaveImage();
-  std::filesystem::path temp = path;
-  temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw IoError("cannot write the saved game " + path.string());
-    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      throw IoError("cannot write the saved game " + path.string());
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw IoError("cannot write the saved game " + path.string());
-  }
+  WriteFileReplacing(path, BuildSaveImage(), "the saved game");
 }
 
 void SaveGame() {
@@ -415,10 +396,7 @@ Record RecordAt(const std::vector<std::uint8_t>& bytes, std::size_t index) {
 }
 
 SavedGame ParseSaveFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError("cannot open the saved game " + path.string());
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw IoError("cannot read the saved game " + path.string());
+  std::vector<std::uint8_t> bytes = ReadWholeFile(path, "the saved game");
   if (bytes.size() % SaveRecordSize != 0 || bytes.size() < SaveHeaderRecords * SaveRecordSize) {
     throw IoError(Refusal(path, "wrong size"));
   }

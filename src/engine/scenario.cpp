@@ -1,5 +1,7 @@
 #include "scenario.h"
 
+#include "file_io.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -42,14 +44,6 @@ TObjective GetObjective(std::span<const std::uint8_t> rec, std::size_t off) {
 }
 
 std::size_t TechOffset(int list, int k) { return kStartTechs + 30 * (list - 1) + 3 * (k - 1); }
-
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError("cannot open the scenario file " + path.string());
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw IoError("cannot read the scenario file " + path.string());
-  return bytes;
-}
 
 // Byte arithmetic, as the thresholds are bytes.
 std::uint8_t Add(std::uint8_t v, int d) { return static_cast<std::uint8_t>(v + d); }
@@ -195,7 +189,7 @@ TScenarioRecord DecodeScenarioRecord(std::span<const std::uint8_t> rec) {
 
 std::vector<TScenarioRecord> ReadScenarioFile() {
   const auto path = ScenarioFilePath();
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path, "the scenario file");
   if (bytes.size() % ScenarioRecordSize != 0) {
     throw IoError("the scenario file " + path.string() + " ends inside a record");
   }
@@ -208,7 +202,7 @@ std::vector<TScenarioRecord> ReadScenarioFile() {
 
 void LoadScenarioRecord(std::uint8_t recordNumber) {
   const auto path = ScenarioFilePath();
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path, "the scenario file");
   const std::size_t count = bytes.size() / ScenarioRecordSize;
   if (recordNumber < 1 || recordNumber > count) {
     throw IoError("the scenario file " + path.string() + " holds no record " + std::to_string(recordNumber) +
@@ -259,7 +253,7 @@ void LoadScenarioRecord(std::uint8_t recordNumber) {
 
 std::uint16_t FindScenarioRecord(std::uint8_t code) {
   const auto path = ScenarioFilePath();
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path, "the scenario file");
   const std::span<const std::uint8_t> all(bytes);
   for (std::size_t off = 0; off < bytes.size(); off += ScenarioRecordSize) {
     if (off + ScenarioRecordSize > bytes.size()) {

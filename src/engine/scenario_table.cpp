@@ -24,6 +24,8 @@
 #include "game_state.h"
 #include "scenario.h"
 
+#include "file_io.h"
+
 namespace hv {
 
 std::uint8_t GFINALE = 1;
@@ -303,29 +305,12 @@ void GenerateScenarioTable() {
 const Table<TScenarioRecord, 1, ScenarioSlotCount>& ScenarioTable() { return gTable; }
 
 void WriteScenarioTable(const std::filesystem::path& path) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw IoError("cannot create the scenario file " + temp.string());
-    for (int slot = 1; slot <= ScenarioSlotCount && gTable[slot].Id > 0; ++slot) {
-      const auto image = EncodeScenarioRecord(gTable[slot]);
-      out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    }
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      throw IoError("cannot write the scenario file " + temp.string());
-    }
+  std::vector<std::uint8_t> bytes;
+  for (int slot = 1; slot <= ScenarioSlotCount && gTable[slot].Id > 0; ++slot) {
+    const auto image = EncodeScenarioRecord(gTable[slot]);
+    bytes.insert(bytes.end(), image.begin(), image.end());
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    throw IoError("cannot replace the scenario file " + path.string() + ": " + ec.message());
-  }
+  WriteFileReplacing(path, bytes, "the scenario file");
 }
 
 void WriteScenarioFile() {

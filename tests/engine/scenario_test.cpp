@@ -417,7 +417,7 @@ TEST_F(ScenarioFileTest, AFailedWriteKeepsThePreviousFile) {
   const auto before = FileBytes();
   GenerateScenarioTable();
   // The temporary file's place is taken by a folder, so the new file cannot be written.
-  fs::create_directories(ScenarioFilePath().string() + ".tmp");
+  fs::create_directories(ScenarioFilePath().string() + ".part");
   EXPECT_THROW(WriteScenarioTable(ScenarioFilePath()), IoError);
   EXPECT_EQ(FileBytes(), before);
 }
