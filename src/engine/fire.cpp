@@ -6,6 +6,7 @@
 #include "battle_host.h"
 #include "contacts.h"
 #include "map_grid.h"
+#include "move_range.h"
 #include "pause.h"
 #include "points.h"
 #include "radar_patterns.h"
@@ -81,7 +82,7 @@ void FireAtUnit(TUnitId a, TUnitId t) {
   Host().PlaySoundEffect(destroyed ? 250 : attacker.Class + 100);
 
   for (int f = 1; f <= 5; ++f) {
-    Host().DrawRangeCircle(a);
+    DrawRangeCircle(a);
     Host().DrawUnit(h);
     Host().DrawExplosionFrame(destroyed ? f + 4 : f - 1);
     CopyUnitCell(h);
@@ -90,26 +91,26 @@ void FireAtUnit(TUnitId a, TUnitId t) {
       if (destroyed) Host().DrawExplosionFrame(f + 3);
       CopyUnitCell(o);
     }
-    Host().DrawRangeCircle(a);
+    DrawRangeCircle(a);
     Pause(60);
   }
-  Host().DrawRangeCircle(a);
+  DrawRangeCircle(a);
   Host().DrawUnit(h);
   CopyUnitCell(h);
   if (twoCell) {
     Host().DrawUnit(o);
     CopyUnitCell(o);
   }
-  Host().DrawRangeCircle(a);
+  DrawRangeCircle(a);
 
   attacker.Fire = static_cast<std::uint8_t>(attacker.Fire - 1);
   target.PatrolPasses = 100;
   RecordAttackMarks(a, m);
 
   if (destroyed) {
-    Host().DrawRangeCircle(a);
+    DrawRangeCircle(a);
     DestroyUnit(m);
-    Host().DrawRangeCircle(a);
+    DrawRangeCircle(a);
   }
 
   if (IsPlayerUnit(a)) {

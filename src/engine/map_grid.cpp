@@ -103,6 +103,8 @@ HullMarkPair DecodeHullMarkCell(int x, int y) {
   return info;
 }
 
+void CopyCellToView(int x, int y) { Host().CopyCellToView((x - ScrollX) * 42 - 42, (y - ScrollY) * 42 - 42); }
+
 void RedrawMapCell(int x, int y) {
   TMapValue v = MapGrid[x][y];
   if (v >= PlayerUnitBase) {
@@ -110,7 +112,14 @@ void RedrawMapCell(int x, int y) {
   } else {
     Host().DrawTerrainCell(v, x, y);
   }
-  Host().CopyCellToView((x - ScrollX) * 42 - 42, (y - ScrollY) * 42 - 42);
+  CopyCellToView(x, y);
+}
+
+void RedrawUnit(TUnitId id) {
+  const TUnitRecord& u = UnitTable[id];
+  if (u.X == 0) return;
+  Host().DrawUnit(id);
+  CopyCellToView(u.X, u.Y);
 }
 
 namespace {

@@ -62,7 +62,11 @@ HullMarkPair DecodeHullMarkCell(int x, int y);
 // the two crossed cells.
 void UpdateHullMarks(TUnitId id, bool remove);
 
+// Copies the composed cell bitmap to the tactical map view at map cell (x, y).
+void CopyCellToView(int x, int y);
 // Composes map cell (x, y) (the unit standing there, or its terrain) and copies it to the view.
 void RedrawMapCell(int x, int y);
+// Composes a unit's cell and copies it to the view; nothing for a unit off the map.
+void RedrawUnit(TUnitId id);
 
 }  // namespace hv

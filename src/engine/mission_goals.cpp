@@ -188,7 +188,7 @@ void TakeOffMap(TUnitId id) {
   u.Visible = 0;
   if (u.X > 0) {
     Host().DrawTerrainCell(u.Under, u.X, u.Y);
-    Host().CopyCellToView((u.X - ScrollX) * 42 - 42, (u.Y - ScrollY) * 42 - 42);
+    CopyCellToView(u.X, u.Y);
     MapGrid[u.X][u.Y] = u.Under;
     Host().UpdateMinimapCells(u.X, u.Y, 0, 0);
   }

@@ -36,7 +36,6 @@ class Frontier {
   std::size_t size_ = 0;
 };
 
-void CopyToView(int x, int y) { Host().CopyCellToView((x - ScrollX) * 42 - 42, (y - ScrollY) * 42 - 42); }
 
 // The hull mark of the frontier cell that a diagonal step out of it would cross.
 int CornerDirection(int dx, int dy) {
@@ -107,7 +106,7 @@ void FindMoveRange(TUnitId id, std::uint8_t markOnly) {
               MapGrid[nx][ny] = code;
               Host().DrawTerrainCell(code, nx, ny);
             }
-            CopyToView(nx, ny);
+            CopyCellToView(nx, ny);
           } else {
             ReachGrid[nx - ux][ny - uy] = 1;
           }
@@ -142,11 +141,11 @@ void HideMoveRange(TUnitId id) {
       if (v < PlayerUnitBase) {
         MapGrid[x][y] = code;
         Host().DrawTerrainCell(code, x, y);
-        CopyToView(x, y);
+        CopyCellToView(x, y);
       } else if (v > EnemyUnitBase || (v > PlayerUnitBase + 90 && v < PlayerUnitBase + 100)) {
         UnitTable[v].Under = code;
         Host().DrawUnit(v);
-        CopyToView(x, y);
+        CopyCellToView(x, y);
       }
     }
   }

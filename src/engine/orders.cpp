@@ -30,7 +30,6 @@ bool IsComputerUnit(TUnitId id) { return id > EnemyUnitBase; }
 // Cells a unit may move in one turn; the reach window caps what technology adds.
 int MoveSpeed(const TUnitRecord& unit) { return std::min(int{unit.Speed}, MaxReach); }
 
-void CopyToView(int x, int y) { Host().CopyCellToView((x - ScrollX) * 42 - 42, (y - ScrollY) * 42 - 42); }
 
 bool EscortOnDestination(TUnitId id) { return Objectives[1].Kind == ObjectiveEscort && EscortArrived(id); }
 
@@ -42,14 +41,14 @@ void AircraftScan(TUnitId id) {
     Pause(200);
     unit.Visible = 0;
     Host().DrawTerrainCell(unit.Under, unit.X, unit.Y);
-    CopyToView(unit.X, unit.Y);
+    CopyCellToView(unit.X, unit.Y);
     Pause(900);
   }
   RadarScan(id, 1);
   if (wasVisible) {
     unit.Visible = 1;
     Host().DrawUnit(id);
-    CopyToView(unit.X, unit.Y);
+    CopyCellToView(unit.X, unit.Y);
   }
 }
 
@@ -220,14 +219,14 @@ void StepUnit(TUnitId id, int oldX, int oldY, int newX, int newY, std::uint8_t h
   } else {
     Host().DrawTerrainCell(unit.Under, oldX, oldY);
   }
-  CopyToView(oldX, oldY);
+  CopyCellToView(oldX, oldY);
 
   if (IsOnScreen(newX, newY) && unit.Visible != 0) {
     unit.Under = v;
     unit.X = static_cast<std::uint8_t>(newX);
     unit.Y = static_cast<std::uint8_t>(newY);
     Host().DrawUnit(id);
-    CopyToView(newX, newY);
+    CopyCellToView(newX, newY);
   }
   MapGrid[newX][newY] = id;
   unit.Under = v;

@@ -4,6 +4,7 @@
 
 #include "battle_host.h"
 #include "fire.h"
+#include "move_range.h"
 #include "objectives.h"
 #include "pause.h"
 #include "radar_patterns.h"
@@ -55,7 +56,6 @@ void ComputerContacts(TUnitId s) {
 
 }  // namespace
 
-void CopyCellToView(int x, int y) { Host().CopyCellToView((x - ScrollX - 1) * 42, (y - ScrollY - 1) * 42); }
 
 void RadarScan(TUnitId u, std::uint8_t mark) {
   OrderMode = 1;
@@ -90,7 +90,7 @@ void RadarScan(TUnitId u, std::uint8_t mark) {
     }
   }
   if (mark == 1) {
-    Host().DrawRangeCircle(u);
+    DrawRangeCircle(u);
     if (!computer && IsFixedClass(unit.Class)) Pause(250);
     if (!computer) RangeCircleShown = 1;
   }

@@ -22,7 +22,5 @@ void HideEnemies();
 TCellCode PushLastSeenMarker(TUnitId unit);
 void RestoreLastSeenMarkers();
 
-// Copies the composed cell bitmap to map cell (x, y) of the tactical view.
-void CopyCellToView(int x, int y);
 
 }  // namespace hv

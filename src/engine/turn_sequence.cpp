@@ -135,13 +135,6 @@ TUnitId RingSearch(int cx, int cy) {
 
 }  // namespace
 
-void RedrawUnit(TUnitId id) {
-  const TUnitRecord& u = UnitTable[id];
-  if (u.X == 0) return;
-  Host().DrawUnit(id);
-  Host().CopyCellToView((u.X - ScrollX) * 42 - 42, (u.Y - ScrollY) * 42 - 42);
-}
-
 void StartPlayerTurn() {
   if (!Host().IsBattleWindowActive() || MissionOver != 0) return;
   TurnNumber = static_cast<std::uint16_t>(TurnNumber + 1);
@@ -289,7 +282,7 @@ void SelectCurrentUnit(int x, int y) {
   UnitTable[id].Selected = 1;
   if (!UnitTable[id].Acted) ShowMoveRange(id, 1);
   Host().DrawUnit(id);
-  Host().CopyCellToView((x - ScrollX) * 42 - 42, (y - ScrollY) * 42 - 42);
+  CopyCellToView(x, y);
   Host().ShowUnitCard(id, 1);
   SelectionBlink = 1;
 }

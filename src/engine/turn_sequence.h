@@ -22,7 +22,4 @@ struct TSupplySource {
 TSupplySource FindSupplySource(TUnitId id);
 void UpdateRepairButton(TUnitId id);
 
-// Composes a unit's cell and copies it to the map view (nothing for a unit off the map).
-void RedrawUnit(TUnitId id);
-
 }  // namespace hv
