@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle_fixture.h"
+#include "fire.h"
 #include "objectives.h"
 #include "screen_state.h"
 #include "stations.h"
@@ -221,6 +224,70 @@ TEST_F(TurnSequence, LosingTheLastUnitEndsTheMissionAtTurnEnd) {
   EXPECT_EQ(MissionResult, ResultDefeat);
   EXPECT_EQ(TurnNumber, 0);  // no next turn started
   EXPECT_EQ(host.CallsStartingWith("ShowEndOfMission").size(), 1u);
+}
+
+}  // namespace
+}  // namespace hv
+
+namespace hv {
+namespace {
+
+TEST_F(TurnSequence, BannersAreTimedAsThePhaseEnds) {
+  Place(60001, 43, 10, 10);
+  Place(60201, 43, 25, 25);
+  Acted({60001});
+  SelectedUnit = 60001;
+  SelectNextUnit();
+  // Each banner: its caption, a 10 ms wait for the repaint, then its own wait.
+  auto pauses_after = [&](const std::string& banner) {
+    std::vector<std::string> out;
+    auto it = std::find(host.calls.begin(), host.calls.end(), "SetBanner " + banner);
+    EXPECT_NE(it, host.calls.end()) << banner;
+    for (++it; it != host.calls.end() && it->rfind("Pause", 0) == 0; ++it) out.push_back(*it);
+    return out;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(pauses_after("END OF PLAYER PHASE"), (V{"Pause 10", "Pause 1000"}));
+  EXPECT_EQ(pauses_after("CLEARING RADAR RANGES"), (V{"Pause 10", "Pause 700"}));
+  EXPECT_EQ(pauses_after("START OF ENEMY PHASE"), (V{"Pause 10", "Pause 1000"}));
+  EXPECT_EQ(pauses_after("END OF ENEMY PHASE"), (V{"Pause 10", "Pause 900"}));
+}
+
+TEST_F(TurnSequence, ArtilleryThatEndsTheMissionStopsTheTurnStart) {
+  Objectives[1].Kind = ObjectiveDestroyClass;
+  Objectives[1].TargetClass = 43;
+  Objectives[1].TargetCount = 1;
+  Objectives[1].Major = Objectives[1].Victory = Objectives[1].Minor = 20;
+  Place(60001, 43, 5, 5);
+  Place(60002, 103, 7, 7);
+  Place(60201, 43, 8, 8);
+  UnitTable[60201].Shield = 1;
+  UnitTable[60201].Visible = 0;
+  host.fire_order_script.push_back([] { FireOrderAtCell(8, 8); });
+  bool ended = CatchMissionEnd([] { StartPlayerTurn(); });
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(UnitTable[60201].Alive, 0);
+  EXPECT_EQ(MissionResult, ResultMajorVictory);
+  // Nothing after the artillery's order ran: no unit was selected for the turn.
+  EXPECT_EQ(UnitTable[60001].Selected, 0);
+  EXPECT_TRUE(host.CallsStartingWith("ShowUnitCard 60001").empty());
+}
+
+TEST_F(TurnSequence, TurnStartStaysInsideThePlayersBand) {
+  for (int k = 1; k <= MaxPlayerUnits; ++k) {
+    TUnitRecord& u = UnitTable[PlayerUnitBase + k];
+    u.Alive = 1;
+    u.Class = 43;
+    u.Acted = 1;
+  }
+  PlayerUnitCount = MaxPlayerUnits;
+  PlayerAircraftCount = 5;
+  UnitTable[60090].Alive = 1;  // never a unit; must not be touched
+  UnitTable[60090].Acted = 1;
+  Place(60201, 43, 25, 25);
+  StartPlayerTurn();
+  EXPECT_EQ(UnitTable[60089].Acted, 0);
+  EXPECT_EQ(UnitTable[60090].Acted, 1);
 }
 
 }  // namespace

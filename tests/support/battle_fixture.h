@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "game_state.h"
+#include "ai_zones.h"
+#include "contacts.h"
 #include "map_grid.h"
+#include "radar_patterns.h"
 #include "recording_host.h"
+#include "scenario.h"
+#include "tech_levels.h"
 #include "unit_classes.h"
 
 namespace hv::test {
@@ -15,8 +20,16 @@ class BattleFixture : public ::testing::Test {
   void SetUp() override {
     GameKind = KindDeathMatch;
     BuildClassTable();
+    BuildRadarPatterns();
     ResetGame();
     ResetCampaign();
+    // What a new game starts from, beyond the resets.
+    MissionOver = 0;
+    ClearTechLevels();
+    CurrentScenario = TScenarioRecord{};
+    AiZones.Fill(TAiZone{});
+    ScanContacts.Fill(0);
+    SightedPlayerUnits.Fill(0);
     MapWidth = 30;
     MapHeight = 30;
     ClearMap();
