@@ -7,6 +7,7 @@
 #include "game_folder.h"
 #include "record_codec.h"
 #include "rounding.h"
+#include "scratch_folder.h"
 #include "short_string.h"
 #include "table.h"
 #include "text_reader.h"
@@ -115,14 +116,13 @@ TEST(TextReader, FieldsStopAtWidthOrLineEnd) {
 
 TEST(GamePath, ResolvesEachComponentIgnoringCase) {
   namespace fs = std::filesystem;
-  fs::path root = fs::temp_directory_path() / "hv_game_path_test";
-  fs::remove_all(root);
+  test::ScratchFolder scratch("game_path");
+  const fs::path& root = scratch.path();
   fs::create_directories(root / "BMP" / "Meni");
   std::ofstream(root / "BMP" / "Meni" / "QVmeni.bmp") << "x";
   EXPECT_EQ(ResolvePath(root, "\\bmp\\MENI\\qvMENI.BMP"), root / "BMP" / "Meni" / "QVmeni.bmp");
   // A missing file keeps its written name under the found folders.
   EXPECT_EQ(ResolvePath(root, "/bmp/new.sav"), root / "BMP" / "new.sav");
-  fs::remove_all(root);
 }
 
 }  // namespace

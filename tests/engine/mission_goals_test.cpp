@@ -12,6 +12,7 @@
 #include "objectives.h"
 #include "orders.h"
 #include "scenario.h"
+#include "scratch_folder.h"
 #include "stations.h"
 
 namespace hv {
@@ -229,8 +230,6 @@ class CampaignEnd : public MissionGoals {
  protected:
   void SetUp() override {
     MissionGoals::SetUp();
-    folder = std::filesystem::temp_directory_path() / "hv_campaign_test";
-    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "BAZE" / "SCEN");
     GameFolder = folder.string();
     TScenarioRecord campaign;
@@ -249,11 +248,11 @@ class CampaignEnd : public MissionGoals {
     Goal(ObjectiveDestroyAll, 5, 7, 9);
   }
   void TearDown() override {
-    std::filesystem::remove_all(folder);
     GameFolder.clear();
     MissionGoals::TearDown();
   }
-  std::filesystem::path folder;
+  test::ScratchFolder scratch{"campaign"};
+  std::filesystem::path folder = scratch.path();
 };
 
 TEST_F(CampaignEnd, NextMissionLookup) {

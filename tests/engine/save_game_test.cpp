@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "battle_fixture.h"
 #include "campaign_state.h"
@@ -14,6 +13,7 @@
 #include "objectives.h"
 #include "save_game.h"
 #include "scenario.h"
+#include "scratch_folder.h"
 #include "stations.h"
 #include "tech_levels.h"
 
@@ -26,8 +26,6 @@ class SavedGames : public test::BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    folder = fs::temp_directory_path() / ("hv_save_test_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
     fs::create_directories(folder / "BAZE" / "SCEN");
     fs::create_directories(folder / "BAZE" / "ZEM");
     fs::create_directories(folder / "SAVE");
@@ -64,7 +62,6 @@ class SavedGames : public test::BattleFixture {
     ASSERT_TRUE(LoadMapFile(7));
   }
   void TearDown() override {
-    fs::remove_all(folder);
     GameFolder.clear();
     BattleFixture::TearDown();
   }
@@ -114,7 +111,8 @@ class SavedGames : public test::BattleFixture {
     CampaignState.Missions[1] = {2, 410, 600};
   }
 
-  fs::path folder;
+  test::ScratchFolder scratch{"save"};
+  fs::path folder = scratch.path();
 };
 
 TEST_F(SavedGames, RoundTripRestoresTheGame) {
