@@ -1,0 +1,45 @@
+#pragma once
+// An off-screen bitmap with its own canvas: loaded from a BMP file, decoded from a JPEG
+// (jpeg.h), or made at a size. A transparent bitmap drawn on a canvas leaves out its
+// transparent colour: the colour of its bottom-left pixel, or a colour given.
+#include <filesystem>
+#include <memory>
+
+#include "canvas.h"
+
+namespace hv {
+
+class Bitmap {
+ public:
+  Bitmap();                        // 0 x 0
+  Bitmap(int width, int height);   // white
+  Bitmap(const Bitmap& other);
+  Bitmap& operator=(const Bitmap& other);
+  ~Bitmap();
+
+  int Width() const;
+  int Height() const;
+  // New size; the picture is kept at the top left, new pixels are white.
+  void SetSize(int width, int height);
+
+  // Throws IoError when the file is missing or not a bitmap the layer can read.
+  void LoadFromFile(const std::filesystem::path& path);
+
+  Canvas& GetCanvas();
+  const Canvas& GetCanvas() const;
+
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool on) { transparent_ = on; }
+  // A fixed transparent colour instead of the bottom-left pixel's.
+  void SetTransparentColor(Color c);
+  Color TransparentKey() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  bool transparent_ = false;
+  bool fixedKey_ = false;
+  Color key_ = 0;
+};
+
+}  // namespace hv

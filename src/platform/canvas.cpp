@@ -1,0 +1,217 @@
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "bitmap.h"
+#include "qt_bridge.h"
+
+namespace hv {
+
+namespace {
+constexpr QRgb Opaque = 0xFF000000u;
+
+// Nearest-pixel copy of src (rectangle sr of it) into dst rectangle dr, clipped to both images,
+// leaving out pixels of the key colour when keyed.
+void Blit(QImage& dst, const Rect& dr, const QImage& src, const Rect& sr, bool keyed, Color key) {
+  if (dr.Width() <= 0 || dr.Height() <= 0 || sr.Width() <= 0 || sr.Height() <= 0) return;
+  const int x0 = std::max(dr.left, 0), x1 = std::min(dr.right, dst.width());
+  const int y0 = std::max(dr.top, 0), y1 = std::min(dr.bottom, dst.height());
+  for (int y = y0; y < y1; ++y) {
+    const int sy = sr.top + static_cast<int>(static_cast<long long>(y - dr.top) * sr.Height() / dr.Height());
+    if (sy < 0 || sy >= src.height()) continue;
+    const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+    QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(y));
+    for (int x = x0; x < x1; ++x) {
+      const int sx = sr.left + static_cast<int>(static_cast<long long>(x - dr.left) * sr.Width() / dr.Width());
+      if (sx < 0 || sx >= src.width()) continue;
+      const QRgb p = in[sx] & 0xFFFFFFu;
+      if (keyed && p == key) continue;
+      out[x] = Opaque | p;
+    }
+  }
+}
+}  // namespace
+
+Canvas::Canvas(QImage* image, QWidget* shownBy) : image_(image), shownBy_(shownBy) {}
+
+int Canvas::Width() const { return image_->width(); }
+int Canvas::Height() const { return image_->height(); }
+
+void Canvas::Changed() {
+  if (shownBy_) qt::MarkDirty(shownBy_);
+}
+
+void Canvas::Plot(int x, int y, Color c, PenMode mode) {
+  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+  QRgb* p = reinterpret_cast<QRgb*>(image_->scanLine(y)) + x;
+  *p = mode == PenMode::NotXor ? Opaque | (~(c ^ *p) & 0xFFFFFFu) : Opaque | c;
+}
+
+void Canvas::Span(int x0, int x1, int y, Color c, PenMode mode) {
+  if (y < 0 || y >= image_->height()) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, image_->width());
+  for (int x = x0; x < x1; ++x) Plot(x, y, c, mode);
+}
+
+void Canvas::Rectangle(int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right - left < 1 || bottom - top < 1) return;
+  // Every pixel is touched once, so that a not-xor figure drawn twice leaves no trace.
+  Span(left, right, top, pen.color, pen.mode);
+  if (bottom - 1 > top) Span(left, right, bottom - 1, pen.color, pen.mode);
+  for (int y = top + 1; y < bottom - 1; ++y) {
+    Plot(left, y, pen.color, pen.mode);
+    if (right - 1 > left) Plot(right - 1, y, pen.color, pen.mode);
+    if (brush.style == BrushStyle::Solid) Span(left + 1, right - 1, y, brush.color, pen.mode);
+  }
+  Changed();
+}
+
+void Canvas::FillRect(const Rect& r) {
+  for (int y = r.top; y < r.bottom; ++y) Span(r.left, r.right, y, brush.color, PenMode::Copy);
+  Changed();
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right - left < 1 || bottom - top < 1) return;
+  // Integer ellipse through the box (left, top)..(right - 1, bottom - 1).
+  std::vector<std::pair<int, int>> pts;  // (y, x)
+  long long x0 = left, x1 = right - 1, y0 = top, y1 = bottom - 1;
+  long long a = x1 - x0, b = y1 - y0, b1 = b & 1;
+  long long dx = 4 * (1 - a) * b * b, dy = 4 * (b1 + 1) * a * a;
+  long long err = dx + dy + b1 * a * a, e2;
+  y0 += (b + 1) / 2;
+  y1 = y0 - b1;
+  a *= 8 * a;
+  b1 = 8 * b * b;
+  auto add = [&](long long x, long long y) { pts.emplace_back(static_cast<int>(y), static_cast<int>(x)); };
+  do {
+    add(x1, y0);
+    add(x0, y0);
+    add(x0, y1);
+    add(x1, y1);
+    e2 = 2 * err;
+    if (e2 <= dy) {
+      y0++;
+      y1--;
+      err += dy += a;
+    }
+    if (e2 >= dx || 2 * err > dy) {
+      x0++;
+      x1--;
+      err += dx += b1;
+    }
+  } while (x0 <= x1);
+  while (y0 - y1 < b) {
+    add(x0 - 1, y0);
+    add(x1 + 1, y0++);
+    add(x0 - 1, y1);
+    add(x1 + 1, y1--);
+  }
+  std::sort(pts.begin(), pts.end());
+  pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+  for (std::size_t i = 0; i < pts.size();) {
+    std::size_t j = i;
+    while (j < pts.size() && pts[j].first == pts[i].first) ++j;
+    const int y = pts[i].first;
+    if (brush.style == BrushStyle::Solid) {
+      // Inside: between the end of the leftmost run and the start of the rightmost one.
+      std::size_t l = i;
+      while (l + 1 < j && pts[l + 1].second == pts[l].second + 1) ++l;
+      std::size_t r = j - 1;
+      while (r > l && pts[r - 1].second == pts[r].second - 1) --r;
+      if (r > l) Span(pts[l].second + 1, pts[r].second, y, brush.color, pen.mode);
+    }
+    for (std::size_t k = i; k < j; ++k) Plot(pts[k].second, y, pen.color, pen.mode);
+    i = j;
+  }
+  Changed();
+}
+
+void Canvas::MoveTo(int x, int y) { pos_ = {x, y}; }
+
+void Canvas::LineTo(int x, int y) {
+  int x0 = pos_.x, y0 = pos_.y;
+  const int ddx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+  const int ddy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+  int err = ddx + ddy;
+  while (x0 != x || y0 != y) {  // the end point is not drawn
+    Plot(x0, y0, pen.color, pen.mode);
+    const int e2 = 2 * err;
+    if (e2 >= ddy) {
+      err += ddy;
+      x0 += sx;
+    }
+    if (e2 <= ddx) {
+      err += ddx;
+      y0 += sy;
+    }
+  }
+  pos_ = {x, y};
+  Changed();
+}
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+  const QFont f = qt::ToQFont(font);
+  const QFontMetrics m(f);
+  const QString s = qt::ToQString(text);
+  QPainter p(image_);
+  if (brush.style == BrushStyle::Solid)
+    p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), qt::ToQColor(brush.color));
+  p.setFont(f);
+  p.setPen(qt::ToQColor(font.color));
+  p.drawText(x, y + m.ascent(), s);
+  p.end();
+  pos_ = {x + m.horizontalAdvance(s), y};
+  Changed();
+}
+
+int Canvas::TextWidth(const std::string& text) const {
+  return QFontMetrics(qt::ToQFont(font)).horizontalAdvance(qt::ToQString(text));
+}
+
+int Canvas::TextHeight(const std::string& /*text*/) const { return QFontMetrics(qt::ToQFont(font)).height(); }
+
+void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
+  const QImage& src = bitmap.GetCanvas().Image();
+  Blit(*image_, {x, y, x + src.width(), y + src.height()}, src, {0, 0, src.width(), src.height()},
+       bitmap.Transparent(), bitmap.TransparentKey());
+  Changed();
+}
+
+void Canvas::StretchDraw(const Rect& r, const Bitmap& bitmap) {
+  const QImage& src = bitmap.GetCanvas().Image();
+  Blit(*image_, r, src, {0, 0, src.width(), src.height()}, bitmap.Transparent(), bitmap.TransparentKey());
+  Changed();
+}
+
+void Canvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& sourceRect) {
+  if (&source.Image() == image_) {
+    const QImage copy = image_->copy();
+    Blit(*image_, dest, copy, sourceRect, false, 0);
+  } else {
+    Blit(*image_, dest, source.Image(), sourceRect, false, 0);
+  }
+  Changed();
+}
+
+Color Canvas::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return 0;
+  return qt::FromQRgb(image_->pixel(x, y));
+}
+
+void Canvas::SetPixel(int x, int y, Color c) {
+  Plot(x, y, c, PenMode::Copy);
+  Changed();
+}
+
+}  // namespace hv

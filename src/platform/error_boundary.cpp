@@ -1,0 +1,34 @@
+#include "error_boundary.h"
+
+#include <exception>
+
+#include "application.h"
+#include "dialogs.h"
+#include "errors.h"
+#include "orders.h"
+
+namespace hv {
+
+void ShowErrorBox(const std::string& message) {
+  std::string text = message;
+  if (!text.empty() && text.back() > '.') text += '.';
+  MessageBox(text, ApplicationTitle(), MsgIcon::Error, MsgButtons::Ok);
+}
+
+void RunHandler(const std::function<void()>& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const MissionEnded&) {
+    // The mission's end unwound this handler on purpose; the screens have already moved on.
+  } catch (const GameError& e) {
+    ShowErrorBox(e.what());
+  } catch (const std::exception& e) {
+    ShowErrorBox(e.what());
+  } catch (...) {
+    // Nothing may cross into the event loop.
+    ShowErrorBox("Unknown error");
+  }
+}
+
+}  // namespace hv

@@ -1,0 +1,14 @@
+#pragma once
+// Every event handler runs inside RunHandler: an uncaught error ends the handler, the default
+// error box shows its message, and the event loop goes on.
+#include <functional>
+#include <string>
+
+namespace hv {
+
+void RunHandler(const std::function<void()>& handler);
+
+// The default error box: the message (with a full stop added) under the application title.
+void ShowErrorBox(const std::string& message);
+
+}  // namespace hv
