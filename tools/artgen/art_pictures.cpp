@@ -19,7 +19,7 @@ void PaintPlanet(QPainter& p, const Planet& pl) {
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(pl.x, pl.y);
   if (pl.ring) {
-    p.setPen(QPen(pl.a.lighter(130), pl.r * 0.06));
+    p.setPen(QPen(QColor(pl.a.lighter(130).red(), pl.a.lighter(130).green(), pl.a.lighter(130).blue(), 170), pl.r * 0.035));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, pl.r * 1.9, pl.r * 0.5);
   }
@@ -32,7 +32,7 @@ void PaintPlanet(QPainter& p, const Planet& pl) {
   p.setBrush(g);
   p.drawEllipse(c, pl.r, pl.r);
   if (pl.ring) {  // front half of the ring over the planet
-    p.setPen(QPen(pl.a.lighter(130), pl.r * 0.06));
+    p.setPen(QPen(pl.a.lighter(130), pl.r * 0.035));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(c.x() - pl.r * 1.9, c.y() - pl.r * 0.5, pl.r * 3.8, pl.r * 1.0), 180 * 16, 180 * 16);
   }
@@ -107,6 +107,35 @@ void Title(QImage& img, const QString& text, QPoint at, int px, QColor c, QColor
   p.drawText(at + QPoint(2, 2), text);
   p.setPen(c);
   p.drawText(at, text);
+}
+
+// Two arms of stars along a logarithmic spiral round a glowing core, tilted into an ellipse.
+void PaintSpiralGalaxy(QImage& img, QPointF centre, double radius, uint32_t seed) {
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setCompositionMode(QPainter::CompositionMode_Plus);
+  Rng rng(seed);
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 9000; ++i) {
+    const int arm = i % 2;
+    const double t = std::pow(rng.Uniform(), 0.7) * 3.2;
+    const double a = t * 2.1 + arm * M_PI + rng.Range(-0.35, 0.35);
+    const double r = radius * (0.05 + t / 3.4) * rng.Range(0.9, 1.1);
+    const QPointF at = centre + QPointF(std::cos(a) * r, std::sin(a) * r * 0.55);
+    const int b = int(rng.Range(20, 90) * (1.2 - t / 3.2));
+    p.setBrush(QColor(std::min(255, b + 30), std::min(255, b + 20), std::min(255, b + 45)));
+    p.drawEllipse(at, 0.9, 0.9);
+  }
+  QRadialGradient core(QPointF(0, 0), radius * 0.35);
+  core.setColorAt(0, QColor(255, 230, 170, 230));
+  core.setColorAt(0.3, QColor(200, 150, 90, 120));
+  core.setColorAt(1, QColor(0, 0, 0, 0));
+  p.setBrush(core);
+  p.save();
+  p.translate(centre);
+  p.scale(1.0, 0.55);
+  p.drawEllipse(QPointF(0, 0), radius * 0.35, radius * 0.35);
+  p.restore();
 }
 
 QImage Emblem() {
@@ -288,10 +317,9 @@ void WriteScreenPictures(const std::filesystem::path& gameDir, std::vector<std::
              {{160, 470, 190, QColor(170, 170, 180), QColor(40, 40, 50), false}}, 0, 0.7}),
       "QVMOON.JPG");
   {
-    SceneSpec galaxy{800, 600, 117, deep, deep, QColor(120, 80, 160), {}, 0, 0.75};
+    SceneSpec galaxy{800, 600, 117, deep, deep, QColor(60, 40, 90), {}, 0, 1.0};
     QImage img = Scene(galaxy);
-    Rng rng(118);
-    PaintNebula(img, rng, QColor(200, 150, 90), 10, 0.5);
+    PaintSpiralGalaxy(img, QPointF(400, 300), 260, 118);
     jpg(img, "GALAXY.JPG");
   }
   jpg(Scene({800, 600, 119, QColor(40, 30, 6), deep, QColor(150, 110, 30),
