@@ -45,6 +45,9 @@ RowDesign DesignOfRow(int row) {
   return {};
 }
 
+// Beam of a two-cell ship on a diagonal heading, as a share of its beam on a straight one.
+constexpr double kDiagonalBeam = 0.55;
+
 int HullCodeOf(Kind k) {
   switch (k) {
     case Kind::Cruiser: return 2;
@@ -177,10 +180,11 @@ void DrawDestroyer(QPainter& p, const SidePalette& c, int v) {
 
 void DrawFighter(QPainter& p, const SidePalette& c, int iv) {
   const double v = iv;
-  Fill(p, Sym({{15, 0}, {6, 3}, {-6, 14 + v}, {-11, 14 + v}, {-8, 4}, {-12, 3}}), c.hull);
-  Fill(p, Sym({{-2, 0}, {-5, 10 + v}, {-9, 11 + v}, {-7, 0.1}}), c.accent);
-  Glow(p, QPointF(6, 0), 3, 1.8, c.light);
-  Glow(p, QPointF(-13, 0), 1.6, 2, c.engine);
+  Fill(p, Sym({{3, 0}, {-7, 12 + v}, {-11, 12 + v}, {-8, 0.1}}), c.accent);  // swept wings
+  Fill(p, Sym({{-8, 0}, {-12, 6}, {-14, 6}, {-13, 0.1}}), c.accentDark);      // tail
+  Fill(p, Sym({{16, 0}, {9, 2.6}, {-12, 2.8}, {-14, 1.5}}), c.hull);         // fuselage
+  Glow(p, QPointF(7, 0), 3, 1.5, c.light);
+  Glow(p, QPointF(-15, 0), 1.6, 2, c.engine);
 }
 
 void DrawInterceptor(QPainter& p, const SidePalette& c, int v) {
@@ -229,24 +233,24 @@ void DrawWarStar(QPainter& p, const SidePalette& c, int v) {
   QPainterPath star;
   for (int i = 0; i < spikes * 2; ++i) {
     const double a = M_PI * i / spikes + (v == 2 ? 0.2 : 0);
-    const double r = (i % 2 == 0) ? 20 : 15;
+    const double r = (i % 2 == 0) ? 17.5 : 13.5;
     const QPointF pt(r * std::cos(a), r * std::sin(a));
     if (i == 0) star.moveTo(pt); else star.lineTo(pt);
   }
   star.closeSubpath();
   Fill(p, star, c.hull);
-  Disc(p, QPointF(0, 0), 13, v == 3 ? c.accentDark : c.accent);
-  Disc(p, QPointF(0, 0), 10.5, c.hullDark);
+  Disc(p, QPointF(0, 0), 11.5, v == 3 ? c.accentDark : c.accent);
+  Disc(p, QPointF(0, 0), 9.5, c.hullDark);
   if (v == 1) {
     SetOutline(p, 1.3, c.light);
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(0, 0), 17, 17);
+    p.drawEllipse(QPointF(0, 0), 15.5, 15.5);
   }
-  if (v == 2) Disc(p, QPointF(13, -13), 3, c.light);
+  if (v == 2) Disc(p, QPointF(11, -11), 2.6, c.light);
   if (v == 3) {
     for (int i = 0; i < 4; ++i) {
       const double a = M_PI / 4 + i * M_PI / 2;
-      Disc(p, QPointF(17 * std::cos(a), 17 * std::sin(a)), 2.4, c.light, 0.8);
+      Disc(p, QPointF(15 * std::cos(a), 15 * std::sin(a)), 2.2, c.light, 0.8);
     }
   }
 }
@@ -256,9 +260,9 @@ void DrawRadar(QPainter& p, const SidePalette& c, int v) {
   const int kind = v <= 5 ? 0 : v - 5;
   SetOutline(p, 1.0);
   p.setBrush(c.hullDark);
-  p.drawRect(QRectF(-14, -14, 28, 28));
+  p.drawRect(QRectF(-12, -12, 24, 24));
   p.setBrush(c.hull);
-  p.drawRect(QRectF(-11, -11, 22, 22));
+  p.drawRect(QRectF(-9.5, -9.5, 19, 19));
   const double r = kind == 2 ? 11 : 8.5;
   QPainterPath dish;
   dish.moveTo(-r, -r * 0.3);
@@ -281,10 +285,10 @@ void DrawArtilleryBase(QPainter& p, const SidePalette& c, int v) {
   QPolygonF oct;
   for (int i = 0; i < 8; ++i) {
     const double a = M_PI / 8 + i * M_PI / 4;
-    oct << QPointF(16 * std::cos(a), 16 * std::sin(a));
+    oct << QPointF(13.5 * std::cos(a), 13.5 * std::sin(a));
   }
   p.drawPolygon(oct);
-  if (v >= 2) Disc(p, QPointF(0, 0), 12, c.accentDark);
+  if (v >= 2) Disc(p, QPointF(0, 0), 10.5, c.accentDark);
 }
 
 void DrawArtilleryTurret(QPainter& p, const SidePalette& c, int v) {
@@ -316,7 +320,7 @@ void DrawBelt(QPainter& p, double w) {
 void DrawCruiser(QPainter& p, const SidePalette& c, int v, double L) {
   const double W = BeltOf(Kind::Cruiser);
   const double m = 14 + v * 0.7;  // widest beam
-  Fill(p, Sym({{L, 0}, {L - 12, 5}, {L - 24, m}, {m + 2, m}, {W + 2, W}, {-W - 2, W}, {-m - 2, m},
+  Fill(p, Sym({{L, 0}, {L - 12, 5}, {L - 20, 9}, {L - 25, m}, {m + 2, m}, {W + 2, W}, {-W - 2, W}, {-m - 2, m},
                {-L + 10, m + 1}, {-L + 2, m - 2}, {-L, 4}}), c.hull);
   Fill(p, Sym({{L - 8, 0}, {L - 20, 4}, {W + 4, 4}, {W + 4, 0.1}}), c.accent);
   Fill(p, Sym({{-W - 4, 0}, {-W - 4, 4}, {-L + 8, 5}, {-L + 6, 0.1}}), c.accent);
@@ -332,7 +336,7 @@ void DrawCruiser(QPainter& p, const SidePalette& c, int v, double L) {
 void DrawBattleship(QPainter& p, const SidePalette& c, int v, double L) {
   const double W = BeltOf(Kind::Battleship);
   const double m = 17 + (v >= 1 ? 1 : 0);
-  Fill(p, Sym({{L, 0}, {L - 8, 6}, {L - 20, m}, {m + 2, m}, {W + 2, W}, {-W - 2, W}, {-m - 2, m},
+  Fill(p, Sym({{L, 0}, {L - 8, 5}, {L - 18, 9}, {L - 22, m}, {m + 2, m}, {W + 2, W}, {-W - 2, W}, {-m - 2, m},
                {-L + 6, m}, {-L, m - 5}}), c.hull);
   Fill(p, Sym({{L - 6, 0}, {L - 18, 6}, {W + 4, 6}, {W + 4, 0.1}}), c.accent);
   Fill(p, Sym({{-W - 4, 0}, {-W - 4, 6}, {-L + 5, 6}, {-L + 5, 0.1}}), c.accentDark);
@@ -350,7 +354,7 @@ void DrawBattleship(QPainter& p, const SidePalette& c, int v, double L) {
 void DrawMothership(QPainter& p, const SidePalette& c, int v, double L) {
   const double W = BeltOf(Kind::Mothership);
   const double m = 19 + (v >= 2 ? 1 : 0);
-  Fill(p, Sym({{L, 0}, {L - 6, 8}, {L - 14, m}, {m + 2, m}, {W + 2, W}, {-W - 2, W}, {-m - 2, m},
+  Fill(p, Sym({{L, 0}, {L - 4, 6}, {L - 12, 9}, {L - 16, m}, {m + 2, m}, {W + 2, W}, {-W - 2, W}, {-m - 2, m},
                {-L + 4, m}, {-L, m - 6}}), c.hull);
   // Flight deck along the axis with its landing lights.
   SetOutline(p, 1.0);
@@ -439,6 +443,8 @@ void TwoCell(const SidePalette& c, Kind k, int v, int h, QImage& front, QImage& 
   QTransform t;
   t.translate(mid.x(), mid.y());
   t.rotate(45.0 * h);
+  // Diagonal ships are drawn slimmer so the marking icon and pips beside them stay in view.
+  if (diagonal) t.scale(1.0, kDiagonalBeam);
   p.setClipPath(clip.united(t.map(belt)));
   p.setTransform(t);
   DrawLong(p, c, k, v, L);
@@ -494,6 +500,7 @@ QImage DrawHullPiece(int hullCode, int direction) {
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(corner[direction]);
   p.rotate(angle);
+  p.scale(1.0, kDiagonalBeam);
   DrawBelt(p, BeltHalfWidth(hullCode));
   p.end();
   return FinishMasked(img);

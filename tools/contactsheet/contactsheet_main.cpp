@@ -153,6 +153,78 @@ QImage TileSetJoined(int n, const QImage& back) {
   return img;
 }
 
+
+// Units as the map composes them: background, marking icon, sprite, shield pips and the small
+// flag of a WarStar, at their offsets by class band and heading; then the same at half size.
+struct Band { int row, icon; bool twoCell; int kind; };  // kind: 0 other, 1 stealth, 2 cruiser/battleship, 3 mothership, 4 WarStar, 5 artillery
+void IconAndPips(int kind, int h, int& ix, int& iy, int& px, int& py) {
+  static const int icon[6][8][2] = {
+      {{0, 0}, {0, 34}, {0, 34}, {0, 0}, {0, 0}, {28, 0}, {0, 0}, {0, 0}},
+      {{28, 0}, {0, 34}, {0, 34}, {0, 0}, {0, 0}, {28, 0}, {0, 0}, {0, 0}},
+      {{20, 3}, {0, 21}, {0, 29}, {0, 21}, {0, 4}, {1, 19}, {0, 4}, {26, 18}},
+      {{28, 3}, {0, 31}, {0, 31}, {0, 31}, {0, 4}, {1, 8}, {0, 2}, {26, 8}},
+      {{30, 1}, {30, 1}, {30, 1}, {30, 1}, {30, 1}, {30, 1}, {30, 1}, {30, 1}},
+      {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+  static const int pips[6][8][2] = {
+      {{16, 0}, {16, 39}, {16, 39}, {16, 0}, {16, 0}, {0, 0}, {16, 0}, {16, 0}},
+      {{16, 0}, {16, 39}, {16, 39}, {16, 0}, {16, 0}, {0, 0}, {16, 0}, {16, 0}},
+      {{0, 0}, {0, 29}, {0, 39}, {0, 31}, {0, 0}, {0, 15}, {0, 0}, {0, 14}},
+      {{0, 0}, {0, 39}, {0, 39}, {0, 41}, {0, 0}, {0, 4}, {0, 0}, {0, 4}},
+      {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+      {{16, 0}, {16, 0}, {16, 0}, {16, 0}, {16, 0}, {16, 0}, {16, 0}, {16, 0}}};
+  ix = icon[kind][h][0]; iy = icon[kind][h][1]; px = pips[kind][h][0]; py = pips[kind][h][1];
+}
+
+QImage MapMock(const QImage& backs) {
+  const Band bands[] = {{4, 19, false, 0}, {11, 6, false, 1}, {7, 38, false, 0}, {44, 46, false, 5},
+                        {13, 54, false, 4}, {5, 23, true, 2}, {20, 28, true, 2}, {22, 33, true, 3}};
+  const int dx[8] = {1, 1, 0, -1, -1, -1, 0, 1}, dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+  struct Cross { int x1, y1, d1, x2, y2, d2; };
+  const Cross cross[8] = {{}, {-1, 0, 2, 0, -1, 4}, {}, {0, -1, 3, 1, 0, 1},
+                          {}, {0, 1, 2, 1, 0, 4},  {}, {-1, 0, 3, 0, 1, 1}};
+  const QImage hull = Load("BMP/MR_COSAK.BMP"), flags = Load("BMP/MR_MZAS.BMP");
+  const QImage icons[2] = {Load("BMP/qvMR_OZN.BMP"), Load("BMP/qvMR_OZNpc.BMP")};
+  const int cols = 8 * 3, rows = 2 * 8 * 3;
+  QImage img(cols * 42, rows * 42, QImage::Format_RGB32);
+  QPainter p(&img);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < cols; ++x) p.drawImage(x * 42, y * 42, Cell(backs, 42, 42, (x / 3 + y / 3) % 3 == 2 ? 1 : 0, 7));
+  for (int side = 0; side < 2; ++side) {
+    const std::string suffix = side ? "pc" : "";
+    for (int b = 0; b < 8; ++b) {
+      const Band& band = bands[b];
+      for (int h = 0; h < 8; ++h) {
+        const int cx = (h * 3 + 1) * 42, cy = ((side * 8 + b) * 3 + 1) * 42;
+        int ix, iy, px, py;
+        IconAndPips(band.kind, h, ix, iy, px, py);
+        const int column = band.kind == 4 ? 0 : h;
+        if (band.twoCell) {
+          DrawMasked(p, cx - dx[h] * 42, cy - dy[h] * 42, Picture((band.row + 1) * 8 + h, suffix));
+          if (h % 2 == 1) {
+            const int code = band.kind == 3 ? 0 : (band.row == 20 ? 3 : 2);
+            const Cross& c = cross[h];
+            DrawMasked(p, cx + c.x1 * 42, cy + c.y1 * 42, Cell(hull, 42, 42, code * 4 + c.d1 - 1, 4));
+            DrawMasked(p, cx + c.x2 * 42, cy + c.y2 * 42, Cell(hull, 42, 42, code * 4 + c.d2 - 1, 4));
+          }
+        }
+        p.drawImage(cx + ix, cy + iy, Cell(icons[side], 14, 8, band.icon, 3));
+        DrawMasked(p, cx, cy, Picture(band.row * 8 + column, suffix));
+        if (band.kind == 4) {
+          p.drawImage(cx + 12, cy + 16, Cell(flags, 17, 12, side ? 4 : 0, 12));
+          p.setPen(QColor(255, 255, 0));
+          p.setBrush(Qt::NoBrush);
+          p.drawRect(cx + 11, cy + 15, 17, 13);
+        }
+        for (int i = 0; i < 5; ++i) {
+          p.fillRect(cx + px + 3 * i - 1, cy + py, 4, 3, Qt::black);
+          p.fillRect(cx + px + 3 * i, cy + py, 2, 2, side ? QColor(255, 0, 0) : QColor(192, 192, 192));
+        }
+      }
+    }
+  }
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +244,9 @@ int main(int argc, char** argv) {
   Save(UnitRows("pc", back), out, "units_computer.png");
   Save(TwoCellShips(back), out, "two_cell_ships.png");
   Save(SmallLists(back), out, "small_lists.png");
+  const QImage mock = MapMock(backs);
+  Save(mock, out, "map_mock.png");
+  Save(mock.scaled(mock.width() / 2, mock.height() / 2), out, "map_mock_strategic.png");
   for (int n = 1; std::filesystem::exists(gGame / ("BMP/qvMR_ZEM" + std::to_string(n) + ".BMP")); ++n) {
     Save(TileSet(n, back), out, ("tiles_" + std::to_string(n) + ".png").c_str());
     Save(TileSetJoined(n, back), out, ("tiles_joined_" + std::to_string(n) + ".png").c_str());
