@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QWindow>
 #include <set>
 #include <vector>
 
@@ -56,15 +57,25 @@ ShiftState ModifiersOf(Qt::KeyboardModifiers mods) {
   return s;
 }
 
-// Sees every event first: key state, key preview and activation by a click.
+// The game window shown in a system window.
+QWidget* WidgetOfWindow(QObject* window) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == window) return w;
+  return nullptr;
+}
+
+// Sees every event first: key state, key preview and activation by a click. Keys are taken
+// where the system delivers them, at the window, once, before the focused control has them.
 class AppFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::KeyPress: return KeyPress(watched, static_cast<QKeyEvent*>(event));
+      case QEvent::KeyPress:
+        if (watched->isWindowType()) return KeyPress(watched, static_cast<QKeyEvent*>(event));
+        break;
       case QEvent::KeyRelease: {
         auto* e = static_cast<QKeyEvent*>(event);
-        if (!e->isAutoRepeat()) keysDown.erase(VirtualKey(e));
+        if (watched->isWindowType() && !e->isAutoRepeat()) keysDown.erase(VirtualKey(e));
         break;
       }
       case QEvent::MouseButtonPress: {
@@ -78,23 +89,18 @@ class AppFilter : public QObject {
   }
 
  private:
-  bool KeyPress(QObject* watched, QKeyEvent* e) {
-    // A key event passed on to the parent widget comes here again: handle it once.
-    if (e == lastEvent_ && e->timestamp() == lastStamp_) return false;
-    lastEvent_ = e;
-    lastStamp_ = e->timestamp();
+  static bool KeyPress(QObject* window, QKeyEvent* e) {
     const int vk = VirtualKey(e);
     if (vk) keysDown.insert(vk);
-    auto* w = qobject_cast<QWidget*>(watched);
-    Form* f = FormOfWidget(w);
-    if (!vk || !f || !f->OnKeyDown || !w->isEnabled()) return false;
-    if (!f->KeyPreview() && w != f->Widget()) return false;
+    QWidget* top = WidgetOfWindow(window);
+    Form* f = FormOfWidget(top);
+    if (!vk || !f || !f->OnKeyDown || !top->isEnabled()) return false;
+    QWidget* focus = top->focusWidget();
+    if (!f->KeyPreview() && focus && focus != top) return false;
     int key = vk;
     RunHandler([&] { f->OnKeyDown(key, ModifiersOf(e->modifiers())); });
     return key == 0;
   }
-  const QEvent* lastEvent_ = nullptr;
-  unsigned long lastStamp_ = 0;
 };
 
 }  // namespace

@@ -52,6 +52,8 @@ class Control::Events : public QObject {
   QPointer<QWidget> widget_;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Filters see the mouse before a disabled control drops it; a disabled control has no events.
+    if (!widget_ || !widget_->isEnabled()) return false;
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: {

@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -137,7 +138,7 @@ void Form::Show() {
     shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
     shown.push_back(this);
   }
-  w->raise();
+  if (QGuiApplication::platformName() != "offscreen") w->raise();  // offscreen has no stacking
   w->activateWindow();
   BecomeActive();
   Invalidate();
@@ -195,7 +196,10 @@ bool Form::Active() const { return active == this && overlays == 0; }
 void Form::BecomeActive(bool again) {
   if (active == this && !again) return;
   active = this;
-  if (OnActivate) RunHandler(OnActivate);
+  if (!OnActivate) return;
+  activating_ = true;
+  RunHandler(OnActivate);
+  activating_ = false;
 }
 
 void Form::BlockForModal(bool block) {
@@ -238,7 +242,9 @@ Form* FormOfWidget(QWidget* widget) {
 void BeginOverlay() { ++overlays; }
 
 void EndOverlay() {
-  if (--overlays == 0 && active) active->BecomeActive(true);
+  // A box raised by the activation itself (its error box included) does not run it again:
+  // an activation that fails would otherwise never end.
+  if (--overlays == 0 && active && !active->Activating()) active->BecomeActive(true);
 }
 
 }  // namespace hv

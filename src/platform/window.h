@@ -72,6 +72,7 @@ class Form : public Control {
   Impl& Internals() { return *impl_; }
   // Makes this the active window; again: run OnActivate even when it already is.
   void BecomeActive(bool again = false);
+  bool Activating() const { return activating_; }
   void BlockForModal(bool block);
   void RunPaint();
 
@@ -86,6 +87,7 @@ class Form : public Control {
   bool modal_ = false;
   int modalResult_ = mrNone;
   bool paintPending_ = false;
+  bool activating_ = false;
   int left_ = 0;
   int top_ = 0;
 };
