@@ -1,5 +1,6 @@
 #include "art_units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -536,8 +537,15 @@ QImage DrawFamilySilhouette(int family) {
     DrawSingle(p, ghost, d);
   }
   p.end();
-  // Dashed look: every other pixel row of the ghost is left out.
+  // One dim red by brightness, and a dashed look: some pixels of every other row left out.
   QImage done = FinishMasked(img);
+  for (int y = 0; y < 42; ++y)
+    for (int x = 0; x < 42; ++x) {
+      const QRgb c = done.pixel(x, y);
+      if (c == kTransparent) continue;
+      const int l = (qRed(c) * 3 + qGreen(c) * 5 + qBlue(c) * 2) / 10;
+      done.setPixel(x, y, qRgb(std::min(250, 60 + l), 24 + l / 4, 24 + l / 4));
+    }
   for (int y = 1; y < 42; y += 2)
     for (int x = 0; x < 42; ++x)
       if ((x + y) % 4 == 1) done.setPixel(x, y, kTransparent);
