@@ -154,7 +154,7 @@ void RememberSightings() {
 void ReportNewContact(TUnitId e) {
   TUnitRecord& unit = UnitTable[e];
   if (unit.Visible != 0 || unit.Alive == 0) return;
-  Host().DrawRangeCircle(SelectedUnit);
+  DrawRangeCircle(SelectedUnit);
   NewContactSeen = 1;
   unit.Visible = 1;
   Host().DrawUnit(e);
@@ -169,7 +169,7 @@ void ReportNewContact(TUnitId e) {
     Host().UpdateMinimapCells(0, 0, r.X, r.Y);
     if (unit.Heading % 2 == 1) UpdateHullMarks(e, false);
   }
-  Host().DrawRangeCircle(SelectedUnit);
+  DrawRangeCircle(SelectedUnit);
   Host().AddLogLine("New contact: " + ClassTable[unit.Class].Code + " " + TrimmedName(unit));
 }
 

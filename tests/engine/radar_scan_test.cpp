@@ -63,6 +63,26 @@ TEST_F(RadarScanTest, RevealedContactIsNotReportedAgain) {
   EXPECT_EQ(NewContactSeen, 0);
 }
 
+// The circle taken off and put back around a new contact is the selected unit's, and only a unit
+// that has a circle gets one: no selection, or a class without a range factor, draws nothing.
+TEST_F(RadarScanTest, NewContactTogglesOnlyARealRangeCircle) {
+  struct Case {
+    TUnitId selected;
+    int circles;
+  };
+  for (const Case& c : {Case{0, 0}, Case{60002, 0}, Case{60001, 2}}) {
+    SetUp();
+    host.calls.clear();
+    Place(60001, 43, 10, 10, 5, 0);  // a destroyer: range factor 1.0
+    Place(60002, 3, 20, 20, 5, 0);   // a transporter: no range factor
+    Place(60201, 43, 11, 10);
+    SelectedUnit = c.selected;
+    ReportNewContact(60201);
+    EXPECT_EQ(CountCalls("DrawRangeCircle"), c.circles) << "selected " << c.selected;
+    EXPECT_EQ(UnitTable[60201].Visible, 1);
+  }
+}
+
 TEST_F(RadarScanTest, ClearingScanWipesCoverageWithoutContacts) {
   Place(60001, 43, 10, 10, 5, 0);
   Place(60201, 43, 11, 10);
