@@ -29,4 +29,12 @@ Canvas& PaintBox::GetCanvas() {
 // The colour of new pixels; what is drawn stays.
 void PaintBox::ApplyColor() { impl_->widget->background = qt::ToQColor(GetColor()); }
 
+void Image::SetPicture(const Bitmap& picture) {
+  Canvas& c = GetCanvas();
+  if (stretch_)
+    c.StretchDraw({0, 0, c.Width(), c.Height()}, picture);
+  else
+    c.Draw(0, 0, picture);
+}
+
 }  // namespace hv

@@ -2,6 +2,7 @@
 // A paint box: a control with its own backing image and canvas.
 #include <memory>
 
+#include "bitmap.h"
 #include "canvas.h"
 #include "control.h"
 
@@ -19,6 +20,18 @@ class PaintBox : public Control {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+};
+
+// An image control: a paint box that shows a picture drawn into it at (0, 0), stretched to the
+// control when asked.
+class Image : public PaintBox {
+ public:
+  using PaintBox::PaintBox;
+  void SetStretch(bool on) { stretch_ = on; }
+  void SetPicture(const Bitmap& picture);
+
+ private:
+  bool stretch_ = false;
 };
 
 }  // namespace hv

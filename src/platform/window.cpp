@@ -239,6 +239,8 @@ Form* FormOfWidget(QWidget* widget) {
   return w ? w->form : nullptr;
 }
 
+std::vector<Form*> ShownForms() { return shown; }
+
 void BeginOverlay() { ++overlays; }
 
 void EndOverlay() {

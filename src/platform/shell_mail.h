@@ -1,0 +1,30 @@
+#pragma once
+// The desktop's programs: opening a file or address with its associated program, and handing a
+// message to the mail client through xdg-email (an argument list, never a shell).
+#include <string>
+#include <vector>
+
+namespace hv {
+
+// Opens a local file path or an address ("http://...") with the desktop's opener; false when
+// the desktop has no opener for it.
+bool OpenWithDesktop(const std::string& fileOrAddress);
+
+struct MailMessage {
+  std::string to;
+  std::string subject;
+  std::string body;
+  std::vector<std::string> attachments;  // full paths
+};
+
+// The arguments handed to the mail program; empty fields are left out.
+std::vector<std::string> MailArguments(const MailMessage& message);
+
+// Disables the game windows, runs the mail program with the message until it returns and enables
+// them again. False when the program cannot be started or reports failure.
+bool SendMail(const MailMessage& message);
+
+// The mail program; "xdg-email" unless a test puts a stand-in there.
+void SetMailProgram(const std::string& program);
+
+}  // namespace hv
