@@ -1,5 +1,6 @@
 #include "unit_creation.h"
 
+#include "ai_groups.h"
 #include "ai_zones.h"
 #include "battle_host.h"
 #include "errors.h"
@@ -63,6 +64,10 @@ void TakeOutOfGame(TUnitId id) {
   TUnitRecord& u = UnitTable[id];
   if (u.Alive == 1 && id > EnemyUnitBase) {
     EnemyForceValue = static_cast<std::uint16_t>(EnemyForceValue - ClassTable[u.Class].Price);
+    // Once the groups are built the unit counts among its group's live members: no longer.
+    if (!IsFixedClass(u.Class) && AiGroups.InRange(u.Group) && AiGroups[u.Group].MemberCount > 0) {
+      --AiGroups[u.Group].MemberCount;
+    }
   }
   u.Alive = 0;
   UnitTable[id + RearCellOffset].Alive = 0;

@@ -41,7 +41,8 @@ void LiftUnit(TUnitId id);
 // Sets the unit onto (x, y) with heading h; a two-cell ship's rear cell goes to (rx, ry).
 void SetUnitOnCell(TUnitId id, int x, int y, THeading h, int rx, int ry);
 // Takes a unit out of the game: off the map, Alive 0 (its rear record too), its price taken back
-// from EnemyForceValue. Not a loss: nothing is logged.
+// from EnemyForceValue and, once the AI groups are built, its group's live count lowered. Not a
+// loss: nothing is logged.
 void TakeOutOfGame(TUnitId id);
 
 }  // namespace hv

@@ -65,6 +65,17 @@ class SetUpMissionRun : public test::SetupFixture {
     }
     ExpectMapAgreesWithUnits();
   }
+  // Each AI group counts exactly its live units (a unit taken out at set-up is not a member).
+  void ExpectGroupsCountTheirLiveUnits() {
+    for (int g = 1; g <= 20; ++g) {
+      int live = 0;
+      for (int k = 1; k <= EnemyUnitCount; ++k) {
+        const TUnitRecord& u = UnitTable[EnemyUnitBase + k];
+        if (u.Alive == 1 && u.Group == g && !IsFixedClass(u.Class)) ++live;
+      }
+      EXPECT_EQ(AiGroups[g].MemberCount, live) << "group " << g;
+    }
+  }
 };
 
 TEST_F(SetUpMissionRun, BuildsTheWholeMissionFromTheFiles) {
@@ -123,7 +134,29 @@ TEST_F(SetUpMissionRun, BuildsTheWholeMissionFromTheFiles) {
   for (TUnitId id : AiGroups[1].Members)
     if (id != 0) EXPECT_EQ(UnitTable[id].Order, AiGroups[1].Zone == 5 ? 12 : 11);
   ExpectEveryLiveUnitPlaced();
+  ExpectGroupsCountTheirLiveUnits();
   EXPECT_EQ(LossLog[0].Class, 0);
+}
+
+// A computer aircraft without a computer station is taken out after the groups are built: its
+// group no longer counts it, so the group's lane needs are those of its ships.
+TEST_F(SetUpMissionRun, AUnitTakenOutLeavesItsGroupsCount) {
+  MapText map;
+  map.Object(1, 6, 25);  // the player's station only
+  for (int x = 4; x <= 8; ++x) map.Object(8, x, 27);
+  map.Zone(1, 0, 2, 3, 1, 0);
+  map.Zone(2, 4, 32, 3, 2, 0);
+  map.Zone(3, 0, 2, 15, 3, 0);
+  map.Zone(4, 4, 32, 15, 4, 0);
+  WriteMap(map);
+  WriteFile("BAZE/TAKT.TXT", Entry(30, Groups({43, 1})) + Entry(31, Groups({43, 2, 80, 2})));
+  SetUpMission();
+  ASSERT_EQ(EnemyUnitCount, 4);
+  EXPECT_EQ(UnitTable[60203].Alive, 0);
+  EXPECT_EQ(UnitTable[60204].Alive, 0);
+  EXPECT_EQ(AiGroups[1].MemberCount, 2);
+  ExpectGroupsCountTheirLiveUnits();
+  ExpectEveryLiveUnitPlaced();
 }
 
 TEST_F(SetUpMissionRun, OtherGameKindsDoNothing) {
@@ -184,6 +217,7 @@ TEST_F(SetUpMissionRun, EverySearchFailingStillEndsWithEveryUnitPlacedOrTakenOut
   for (int k = 1; k <= EnemyUnitCount; ++k) live += UnitTable[EnemyUnitBase + k].Alive;
   EXPECT_GE(live, 1);  // the entry's one water cell
   ExpectEveryLiveUnitPlaced();
+  ExpectGroupsCountTheirLiveUnits();
   EXPECT_EQ(LossLog[0].Class, 0);
 }
 
