@@ -171,10 +171,12 @@ void PlaceFixedUnits() {
   for (int k = 1; k <= FixedUnitCount; ++k) {
     const TFixedUnit& entry = CurrentScenario.FixedUnits[k];
     if (entry.X == 0) continue;
+    // A unit that found no entry cell was taken out when it was made (no unit is lost yet at
+    // set-up): its fixed cell still gives it a place.
     int slot = 0;
     for (int j = 1; j <= PlayerUnitCount && slot == 0; ++j) {
       const TUnitRecord& u = UnitTable[PlayerUnitBase + j];
-      if (!taken[j] && u.Alive == 1 && u.Class == entry.Class) slot = j;
+      if (!taken[j] && u.Class == entry.Class) slot = j;
     }
     if (slot == 0) continue;
     const TUnitId id = static_cast<TUnitId>(PlayerUnitBase + slot);
@@ -203,6 +205,8 @@ void PlaceFixedUnits() {
     }
     taken[slot] = true;
     LiftUnit(id);
+    UnitTable[id].Alive = 1;
+    if (IsTwoCellClass(entry.Class)) UnitTable[id + RearCellOffset].Alive = 1;
     SetUnitOnCell(id, x, y, static_cast<THeading>(h), rx, ry);
   }
 }

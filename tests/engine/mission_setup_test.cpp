@@ -248,6 +248,23 @@ TEST_F(FixedUnits, ATakenCellMovesRightOnceAndTwoTakenCellsSkip) {
   ExpectMapAgreesWithUnits();
 }
 
+// A ship that finds no water at the entry still gets its fixed cell: the set-up can place it.
+TEST_F(MissionSetup, AShipWithoutAnEntryCellStillTakesItsFixedPlace) {
+  Fill(1, 1, 40, 30, kLand);
+  WriteForces(ForceEntry(30, {{53, 1, 43, 1}}));
+  LoadForces(30, 0);
+  ASSERT_EQ(P(1).Alive, 0);  // no entry cell anywhere
+  CurrentScenario.FixedHeading = 4;
+  CurrentScenario.FixedUnits[1] = TFixedUnit{53, 12, 12};
+  PlaceFixedUnits();
+  EXPECT_EQ(P(1).Alive, 1);
+  EXPECT_EQ(P(1).X, 12);
+  EXPECT_EQ(UnitTable[60101].Alive, 1);
+  EXPECT_EQ(UnitTable[60101].X, 13);
+  EXPECT_EQ(P(2).Alive, 0);  // not on the fixed list: stays out
+  ExpectMapAgreesWithUnits();
+}
+
 TEST_F(FixedUnits, ARearCellOffTheMapOrOnAUnitIsNotAccepted) {
   CurrentScenario.FixedHeading = 0;
   Entry(1, 53, 1, 20);  // rear at column 0
