@@ -24,7 +24,7 @@ ListBox::ListBox(Control& parent, int left, int top, int width, int height)
 void ListBox::Insert(int index, const std::string& line) {
   QListWidget* l = List(Widget());
   auto* item = new QListWidgetItem(qt::ToQString(line));
-  item->setSizeHint(QSize(-1, itemHeight_));
+  item->setSizeHint(QSize(std::max(Width(), 1), itemHeight_));  // a size with a negative width would be dropped
   l->insertItem(std::clamp(index, 0, l->count()), item);
 }
 
@@ -39,7 +39,7 @@ std::string ListBox::Item(int index) const {
 void ListBox::SetItemHeight(int pixels) {
   itemHeight_ = pixels;
   QListWidget* l = List(Widget());
-  for (int i = 0; i < l->count(); ++i) l->item(i)->setSizeHint(QSize(-1, pixels));
+  for (int i = 0; i < l->count(); ++i) l->item(i)->setSizeHint(QSize(std::max(Width(), 1), pixels));
 }
 
 }  // namespace hv
