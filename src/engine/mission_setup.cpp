@@ -205,8 +205,16 @@ void PlaceFixedUnits() {
     }
     taken[slot] = true;
     LiftUnit(id);
-    UnitTable[id].Alive = 1;
-    if (IsTwoCellClass(entry.Class)) UnitTable[id + RearCellOffset].Alive = 1;
+    TUnitRecord& unit = UnitTable[id];
+    unit.Alive = 1;
+    if (IsTwoCellClass(entry.Class)) {
+      // A ship that never stood on the map has no rear record yet.
+      TUnitRecord& rear = UnitTable[id + RearCellOffset];
+      rear.Alive = 1;
+      rear.Class = unit.Class;
+      rear.Picture = static_cast<std::uint16_t>(unit.Picture + 1);
+      rear.Visible = 1;
+    }
     SetUnitOnCell(id, x, y, static_cast<THeading>(h), rx, ry);
   }
 }

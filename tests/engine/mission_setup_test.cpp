@@ -261,6 +261,9 @@ TEST_F(MissionSetup, AShipWithoutAnEntryCellStillTakesItsFixedPlace) {
   EXPECT_EQ(P(1).X, 12);
   EXPECT_EQ(UnitTable[60101].Alive, 1);
   EXPECT_EQ(UnitTable[60101].X, 13);
+  EXPECT_EQ(UnitTable[60101].Class, 53);
+  EXPECT_EQ(UnitTable[60101].Picture, P(1).Picture + 1);
+  EXPECT_EQ(UnitTable[60101].Visible, 1);
   EXPECT_EQ(P(2).Alive, 0);  // not on the fixed list: stays out
   ExpectMapAgreesWithUnits();
 }
