@@ -1,0 +1,669 @@
+#include "game_runner.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "ai_groups.h"
+#include "ai_sectors.h"
+#include "battle_host.h"
+#include "campaign.h"
+#include "campaign_state.h"
+#include "clock.h"
+#include "contacts.h"
+#include "defences.h"
+#include "errors.h"
+#include "fire.h"
+#include "game_folder.h"
+#include "game_state.h"
+#include "invariants.h"
+#include "map_file.h"
+#include "map_grid.h"
+#include "mission_goals.h"
+#include "mission_setup.h"
+#include "move_range.h"
+#include "objectives.h"
+#include "orders.h"
+#include "radar_patterns.h"
+#include "recording_host.h"
+#include "save_game.h"
+#include "scenario.h"
+#include "screen_state.h"
+#include "scripted_player.h"
+#include "tech_levels.h"
+#include "turn_sequence.h"
+#include "unit_classes.h"
+
+namespace hv::soak {
+
+namespace {
+
+// Unwinds to the runner once the turn after a save has been played (the game is then loaded).
+struct ReloadNow {};
+// Unwinds to the runner when a mission without a deadline reaches the turn cap.
+struct CapReached {};
+// A fault that stops the game: a hang caught by a cap, a player left with nothing to do, a broken
+// invariant.
+struct GameAborted {
+  std::string why;
+};
+
+constexpr std::size_t kMaxCallsPerOrder = 3'000'000;
+constexpr int kHardTurnLimit = 250;
+
+const char* DifficultyName(int d) { return d == 1 ? "CADET" : d == 2 ? "CAPTAIN" : d == 3 ? "ADMIRAL" : "?"; }
+
+class Runner;
+
+class SoakHost : public test::RecordingHost {
+ public:
+  explicit SoakHost(Runner& runner) : runner_(runner) {}
+  void ShowNotice() override;
+  void SetBanner(const std::string& caption, std::uint32_t bg, std::uint32_t fg, bool visible) override;
+  void ShowEndOfMission() override;
+  void WaitForFireOrders() override;
+  void Pause(int ms) override;
+  void MessageBox(const std::string& text) override;
+  void SetRepairEnabled(bool enabled) override {
+    RecordingHost::SetRepairEnabled(enabled);
+    repair_enabled = enabled;
+  }
+  bool repair_enabled = false;
+
+ private:
+  Runner& runner_;
+};
+
+class Runner {
+ public:
+  explicit Runner(const GameSpec& spec) : spec_(spec), host_(*this), player_(spec.seed * 2654435761u + 17) {}
+
+  GameReport Run();
+
+  // Host hooks.
+  void OnTurnNotice();
+  void OnBanner(const std::string& caption);
+  void OnEndOfMission();
+  void PrepareFireOrder();
+  void OnPause();
+  void OnMessageBox(const std::string& text);
+
+ private:
+  enum class Status { Continue, Ended, Reload, Capped, Broken };
+  enum class Stage { None, Saved, Reloading, Replaying };
+
+  template <typename Work>
+  Status Guard(Work&& work);
+  void Fault(const std::string& what);
+  std::string Where() const;
+  void Check(const std::string& when);
+
+  void StartUp();
+  void NewGame();
+  void Briefing();
+  void ApplyScenarioTechnologies();
+  void BattleStart();
+  void RestoreHullMarksAtFirstPaint();
+  bool PlayMission();
+  void GiveOneOrder();
+  void LeftClick(TUnitId id);
+  void RightClick(int x, int y);
+  void StandButton();
+  void RepairButton();
+  bool NextCampaignMission();
+  void SaveHere();
+  void Reload();
+  void ComparisonPoint(const std::string& what);
+  int Deadline() const;
+
+  GameSpec spec_;
+  GameReport report_;
+  SoakHost host_;
+  TestClock clock_{0, 1};
+  ScriptedPlayer player_;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  int pauses_ = 0;
+  int last_turn_ = 0;
+  int turn_orders_ = 0;
+  TUnitId ordering_ = 0;
+
+  Stage stage_ = Stage::None;
+  struct Pending {
+    Snapshot at_notice;
+    Snapshot at_point;
+    std::string point;
+    TestClock clock{0, 1};
+    std::optional<ScriptedPlayer> player;
+    std::filesystem::path file;
+    int turn = 0;
+    int scroll_x = 0, scroll_y = 0;
+    // Each order of the saved game's turn: what the player did and the state after it, so that
+    // the replay names the first order after which the two games part.
+    std::vector<std::string> orders;
+    std::vector<Snapshot> after_order;
+    std::size_t replayed = 0;
+    int orders_at_save = 0;  // the order that was running at the save (the last of the turn before)
+    bool parted = false;
+  } pending_;
+  std::string last_order_;
+  void CompareOrder();
+  std::vector<std::filesystem::path> saves_;
+};
+
+void SoakHost::ShowNotice() {
+  RecordingHost::ShowNotice();
+  if (NoticeCode == 1) runner_.OnTurnNotice();
+}
+void SoakHost::SetBanner(const std::string& caption, std::uint32_t bg, std::uint32_t fg, bool visible) {
+  RecordingHost::SetBanner(caption, bg, fg, visible);
+  if (visible) runner_.OnBanner(caption);
+}
+void SoakHost::ShowEndOfMission() {
+  RecordingHost::ShowEndOfMission();
+  runner_.OnEndOfMission();
+}
+void SoakHost::WaitForFireOrders() {
+  runner_.PrepareFireOrder();
+  RecordingHost::WaitForFireOrders();
+}
+void SoakHost::Pause(int ms) {
+  RecordingHost::Pause(ms);
+  runner_.OnPause();
+}
+void SoakHost::MessageBox(const std::string& text) {
+  RecordingHost::MessageBox(text);
+  runner_.OnMessageBox(text);
+}
+
+template <typename Work>
+Runner::Status Runner::Guard(Work&& work) {
+  try {
+    if (CatchMissionEnd(work)) return Status::Ended;
+    return Status::Continue;
+  } catch (const ReloadNow&) {
+    return Status::Reload;
+  } catch (const CapReached&) {
+    return Status::Capped;
+  } catch (const GameError& e) {
+    Fault(std::string("an error escaped to the event loop: ") + e.what());
+  } catch (const test::RecordingHost::ScriptRanDry& e) {
+    Fault(e.what());
+  }
+  return Status::Broken;
+}
+
+std::string Runner::Where() const {
+  std::ostringstream s;
+  s << report_.name << ", turn " << TurnNumber << ", order " << report_.orders;
+  if (ordering_ != 0) s << " (unit " << ordering_ << " class " << int{UnitTable[ordering_].Class} << ")";
+  return s.str();
+}
+
+void Runner::Fault(const std::string& what) {
+  if (report_.faults.size() < 30) report_.faults.push_back(Where() + ": " + what);
+}
+
+void Runner::Check(const std::string& when) {
+  std::vector<std::string> broken = CheckInvariants();
+  if (broken.empty()) return;
+  for (const std::string& b : broken) Fault(when + ": " + b);
+  throw GameAborted{"invariants broken " + when};
+}
+
+int Runner::Deadline() const {
+  const TObjective& o = Objectives[1];
+  switch (o.Kind) {
+    case ObjectiveTakeMajorStations:
+    case ObjectiveDestroyClass:
+    case ObjectiveDestroyAll:
+      return o.Minor;
+    case ObjectiveHoldMajorStations:
+    case ObjectiveEscort:
+      return o.TurnLimit;
+    default:
+      return 0;
+  }
+}
+
+// ---- the host's hooks ----
+
+void Runner::OnTurnNotice() {
+  ++report_.turns;
+  turn_orders_ = 0;
+  if (TurnNumber != last_turn_ + 1) {
+    Fault("turn number went from " + std::to_string(last_turn_) + " to " + std::to_string(TurnNumber));
+  }
+  last_turn_ = TurnNumber;
+  Check("at the start of the turn");
+  if (TurnNumber == 1 && MissionResult != ResultDefeat) {
+    Fault("the mission starts with MissionResult " + std::to_string(MissionResult) +
+          " left from the mission before; a goal check that misses keeps it as this mission's result");
+  }
+  const int deadline = Deadline();
+  if (deadline > 0 && TurnNumber > deadline) {
+    throw GameAborted{"turn " + std::to_string(TurnNumber) + " started although objective kind " +
+                      std::to_string(Objectives[1].Kind) + " ends the mission by turn " + std::to_string(deadline)};
+  }
+  if (TurnNumber > kHardTurnLimit) throw GameAborted{"more than " + std::to_string(kHardTurnLimit) + " turns"};
+  if (deadline == 0 && TurnNumber > spec_.turn_cap) throw CapReached{};
+
+  if (stage_ == Stage::Reloading) {
+    // The view is not saved: the player scrolls back to where he was.
+    ScrollX = pending_.scroll_x;
+    ScrollY = pending_.scroll_y;
+    for (const std::string& d : CompareSnapshots(pending_.at_notice, TakeSnapshot(false)))
+      Fault("the loaded game differs from the saved one at the turn notice: " + d);
+    clock_ = pending_.clock;
+    player_ = *pending_.player;
+    RestoreHullMarksAtFirstPaint();
+    stage_ = Stage::Replaying;
+    return;
+  }
+  if (stage_ == Stage::None && spec_.save_every > 0 && TurnNumber >= 2 && TurnNumber % spec_.save_every == 0) SaveHere();
+}
+
+void Runner::OnBanner(const std::string& caption) {
+  if (caption == "START OF ENEMY PHASE") ComparisonPoint("the start of the enemy phase");
+  if (caption == "END OF ENEMY PHASE") {
+    ++report_.enemy_phases;
+    Check("after the enemy phase");
+  }
+}
+
+void Runner::OnEndOfMission() {
+  if (MissionResult > ResultMajorVictory && MissionResult != ResultAborted)
+    Fault("mission result " + std::to_string(MissionResult));
+  ComparisonPoint("the end of the mission");
+}
+
+void Runner::PrepareFireOrder() {
+  const TUnitId scanner = SelectedUnit;
+  std::vector<std::pair<int, int>> choices = player_.FireChoices(scanner);
+  if (choices.empty()) {
+    throw GameAborted{"the fire-order wait of unit " + std::to_string(scanner) +
+                      " goes on with no live contact on the map to fire at"};
+  }
+  host_.fire_order_script.push_back([this, scanner, choices] {
+    for (const auto& [x, y] : choices) {
+      if (FireOrderAtCell(x, y)) {
+        ++report_.shots;
+        return;
+      }
+    }
+    std::string cells;
+    for (const auto& [x, y] : choices) cells += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+    throw GameAborted{"the fire-order wait of unit " + std::to_string(scanner) +
+                      " cannot be ended: a right click on every contact cell is refused:" + cells};
+  });
+}
+
+void Runner::OnPause() {
+  if (host_.calls.size() > kMaxCallsPerOrder) {
+    throw GameAborted{"one order made more than " + std::to_string(kMaxCallsPerOrder) + " screen calls"};
+  }
+  if (++pauses_ % 512 != 0) return;
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  if (elapsed > spec_.time_cap_seconds) {
+    throw GameAborted{"the game ran past its time cap of " + std::to_string(spec_.time_cap_seconds) + " s"};
+  }
+}
+
+void Runner::OnMessageBox(const std::string& text) { Fault("message box: " + text); }
+
+// ---- the way into a game ----
+
+void Runner::StartUp() {
+  GameFolder = spec_.game_folder;
+  BuildClassTable();
+  ResetGame();
+  ResetCampaign();
+}
+
+void Runner::NewGame() {
+  const std::vector<TScenarioRecord> records = ReadScenarioFile();
+  if (spec_.record < 1 || spec_.record > static_cast<int>(records.size()))
+    throw GameAborted{"no scenario record " + std::to_string(spec_.record)};
+  const TScenarioRecord& rec = records[static_cast<std::size_t>(spec_.record - 1)];
+  report_.name = rec.Name.str() + " (record " + std::to_string(spec_.record) + ", kind " + std::to_string(rec.Kind) +
+                 ", " + DifficultyName(spec_.difficulty) + ", seed " + std::to_string(spec_.seed) + ")";
+  // The main menu, the difficulty screen and the game selection.
+  MissionOver = 0;
+  GameKind = spec_.kind;
+  Difficulty = spec_.difficulty;
+  if (GameKind == KindCampaign) {
+    ScenarioCode = rec.Missions[1];
+    PlayerSide = rec.PlayerSide;
+    CampaignState.Name = rec.Name.view();
+    CampaignState.MissionIndex = 1;
+    CampaignState.RecordNo = static_cast<std::uint8_t>(rec.Id);
+    CampaignState.CampaignCode = rec.Code;
+  } else {
+    ScenarioCode = rec.Code;
+    ScenarioNumber = static_cast<std::uint8_t>(rec.Id);
+    MapNumber = rec.MapNumber;
+    PlayerSide = rec.PlayerSide;
+    EnemySide = rec.EnemySide;
+    ProductionPoints = rec.ProductionPoints;
+    ClearMap();
+    LoadMapFile(MapNumber);
+    LoadScenarioRecord(static_cast<std::uint8_t>(FindScenarioRecord(ScenarioCode)));
+  }
+  Briefing();
+}
+
+// The briefing's first activation for a new mission.
+void Runner::Briefing() {
+  MissionOver = 0;
+  if (TurnNumber != 0 || MissionSetupDone != 0) return;
+  MissionSetupDone = 1;
+  if (GameKind == KindCampaign) ScenarioNumber = static_cast<std::uint8_t>(FindScenarioRecord(ScenarioCode));
+  LoadScenarioRecord(ScenarioNumber);
+  if (GameKind == KindCampaign) {
+    MapNumber = CurrentScenario.MapNumber;
+    PlayerSide = CurrentScenario.PlayerSide;
+    EnemySide = CurrentScenario.EnemySide;
+    ProductionPoints = CurrentScenario.ProductionPoints + CampaignState.CarriedPoints;
+    ClearMap();
+    LoadMapFile(MapNumber);
+  }
+  if (UnitTable[PlayerUnitBase + 1].X == 0) SetUpMission();
+  PlaceTile59Defences(CurrentScenario.Tile59DefenceChance, CurrentScenario.Tile59DefenceType);
+  PlaceStationDefences(CurrentScenario.StationDefence, CurrentScenario.StationDefenceType);
+  PlaceTile8Defences(CurrentScenario.Tile8Defence, CurrentScenario.Tile8DefenceType);
+  ApplyScenarioTechnologies();
+}
+
+void Runner::ApplyScenarioTechnologies() {
+  for (std::uint8_t side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= 10; ++k) {
+      const TScenarioTech& t = CurrentScenario.StartTechs[side][k];
+      if (t.Category == 0) continue;
+      if (t.Kind >= 1 && t.Kind <= 5) TechLevels[side][t.Category][t.Kind] = t.Level;
+      ApplyTechToCategory(side, t.Category, t.Kind, t.Level, 0);
+    }
+  }
+}
+
+// The battle window's first activation (a new mission or a game just loaded).
+void Runner::BattleStart() {
+  GroupList = TGroupList{};
+  BuildZoneSectors();
+  EnemyPhaseActive = 0;
+  SelectedUnit = 0;
+  OrderMode = 1;
+  host_.repair_enabled = false;
+  GroupMode = 0;
+  SelectionBlink = 1;
+  BuildRadarPatterns();
+  StartPlayerTurn();
+  RestoreHullMarksAtFirstPaint();
+}
+
+// The first paint after a load puts back the hull marks of diagonal two-cell ships. The turn
+// notice is modal over the freshly shown battle window, so that paint comes while it is up.
+void Runner::RestoreHullMarksAtFirstPaint() {
+  if (BattleJustLoaded == 0) return;
+  auto restore = [](TUnitId id) {
+    const TUnitRecord& u = UnitTable[id];
+    if (u.Alive == 1 && IsTwoCellClass(u.Class) && u.Heading % 2 == 1) UpdateHullMarks(id, false);
+  };
+  for (int k = 1; k <= PlayerUnitCount; ++k) restore(static_cast<TUnitId>(PlayerUnitBase + k));
+  for (int k = 1; k <= EnemyUnitCount; ++k) restore(static_cast<TUnitId>(EnemyUnitBase + k));
+  BattleJustLoaded = 0;
+}
+
+// ---- the player at the battle screen ----
+
+void Runner::LeftClick(TUnitId id) {
+  const TUnitRecord& u = UnitTable[id];
+  DeselectCurrentUnit();
+  SelectedUnit = id;
+  UpdateRepairButton(id);
+  SelectCurrentUnit(u.X, u.Y);
+}
+
+void Runner::RightClick(int x, int y) {
+  const TMapValue v = MapGrid[x][y];
+  const bool highlighted = DecodeMapCell(x, y).Highlight != 0;
+  const bool open = v < EnemyUnitBase || (v > EnemyUnitBase && UnitTable[v].Visible == 0);
+  if (!highlighted || !open) {
+    StandButton();
+    return;
+  }
+  UnitTable[SelectedUnit].DestX = static_cast<std::uint8_t>(x);
+  UnitTable[SelectedUnit].DestY = static_cast<std::uint8_t>(y);
+  ExecuteOrder(SelectedUnit);
+}
+
+void Runner::StandButton() {
+  TUnitRecord& u = UnitTable[SelectedUnit];
+  if (DeploymentMode != 0 || SelectedUnit < PlayerUnitBase || OrderMode != 1 || GroupMode == 1 || u.Alive != 1 ||
+      u.Acted != 0) {
+    throw GameAborted{"STAND refused for unit " + std::to_string(SelectedUnit)};
+  }
+  u.DestX = u.X;
+  u.DestY = u.Y;
+  ExecuteOrder(SelectedUnit);
+}
+
+// REPAIR, as the button's handler does it.
+void Runner::RepairButton() {
+  const TUnitId id = SelectedUnit;
+  TUnitRecord& u = UnitTable[id];
+  const TSupplySource supply = FindSupplySource(id);
+  const int missing = ClassTable[u.Class].Shield + u.ShieldBonus - u.Shield;
+  const int amount = std::min(supply.Points, missing);
+  u.Shield = static_cast<std::uint8_t>(u.Shield + amount);
+  Host().AddLogLine("           repaired for " + std::to_string(amount) + " armor");
+  Host().AddLogLine(ClassTable[u.Class].Code.str() + " " + TrimmedName(u));
+  Host().ShowUnitCard(id, 1);
+  Host().SetRepairEnabled(false);
+  ShowMoveRange(id, 0);
+  u.Acted = 1;
+  Host().DrawStatusStrip();
+  CheckMissionGoals();
+  if (MissionOver != 0) EndMissionAndUnwind();
+  if (GroupMode == 0 && id < PlayerUnitBase + 90) SelectNextUnit();
+}
+
+void Runner::GiveOneOrder() {
+  const TUnitId id = player_.ChooseUnit();
+  if (id == 0) throw GameAborted{"no player unit can act, yet the player phase has not ended"};
+  if (++turn_orders_ > 3 * MaxPlayerUnits) throw GameAborted{"the player phase does not end"};
+  if (SelectedUnit != id) LeftClick(id);
+  ordering_ = id;
+  const PlayerOrder order = player_.Decide(id, host_.repair_enabled);
+  ++report_.orders;
+  static const char* const kKinds[] = {"move", "stand", "repair"};
+  last_order_ = std::string(kKinds[order.kind]) + " unit " + std::to_string(id) + " at (" + std::to_string(UnitTable[id].X) +
+                "," + std::to_string(UnitTable[id].Y) + ") to (" + std::to_string(order.x) + "," + std::to_string(order.y) + ")";
+  switch (order.kind) {
+    case PlayerOrder::Move:
+      RightClick(order.x, order.y);
+      break;
+    case PlayerOrder::Stand:
+      StandButton();
+      break;
+    case PlayerOrder::Repair:
+      RepairButton();
+      break;
+  }
+}
+
+// ---- saving and loading ----
+
+void Runner::SaveHere() {
+  const std::uint16_t turn = TurnNumber;
+  std::filesystem::create_directories(spec_.save_folder);
+  host_.save_answer = (std::filesystem::path(spec_.save_folder) / ("Soak T" + std::to_string(turn))).string();
+  TurnNumber = static_cast<std::uint16_t>(turn - 1);
+  try {
+    SaveGame();
+  } catch (const GameError& e) {
+    TurnNumber = turn;
+    Fault(std::string("saving failed: ") + e.what());
+    return;
+  }
+  TurnNumber = turn;
+  pending_.file = SaveFilePathFor(host_.save_answer);
+  saves_.push_back(pending_.file);
+  if (!std::filesystem::exists(pending_.file)) {
+    Fault("SAVE GAME wrote no file " + pending_.file.string());
+    return;
+  }
+  pending_.at_notice = TakeSnapshot(false);
+  pending_.orders.clear();
+  pending_.after_order.clear();
+  pending_.replayed = 0;
+  pending_.parted = false;
+  pending_.orders_at_save = report_.orders;
+  pending_.clock = clock_;
+  pending_.player = player_;
+  pending_.scroll_x = ScrollX;
+  pending_.scroll_y = ScrollY;
+  pending_.turn = turn;
+  stage_ = Stage::Saved;
+}
+
+void Runner::CompareOrder() {
+  if (stage_ == Stage::Saved) {
+    if (report_.orders <= pending_.orders_at_save) return;
+    pending_.orders.push_back(last_order_);
+    pending_.after_order.push_back(TakeSnapshot(false));
+    return;
+  }
+  if (stage_ != Stage::Replaying || pending_.parted) return;
+  const std::size_t k = pending_.replayed++;
+  if (k >= pending_.orders.size()) return;
+  const std::vector<std::string> d = CompareSnapshots(pending_.after_order[k], TakeSnapshot(false), 4);
+  if (last_order_ != pending_.orders[k] || !d.empty()) {
+    pending_.parted = true;
+    std::string what = "the loaded game parts from the saved one at order " + std::to_string(k + 1) + " of the turn: " +
+                       last_order_ + (last_order_ == pending_.orders[k] ? "" : " where the saved game did " + pending_.orders[k]);
+    for (const std::string& line : d) what += "; " + line;
+    Fault(what);
+  }
+}
+
+void Runner::ComparisonPoint(const std::string& what) {
+  if (stage_ == Stage::Saved) {
+    pending_.at_point = TakeSnapshot(false);
+    pending_.point = what;
+    stage_ = Stage::Reloading;
+    throw ReloadNow{};
+  }
+  if (stage_ != Stage::Replaying) return;
+  stage_ = Stage::None;
+  ++report_.reloads;
+  if (what != pending_.point) {
+    Fault("the loaded game reached " + what + " where the saved one reached " + pending_.point);
+    return;
+  }
+  for (const std::string& d : CompareSnapshots(pending_.at_point, TakeSnapshot(false)))
+    Fault("the loaded game went on differently, at " + what + ": " + d);
+}
+
+// Back to the main menu, LOAD GAME, the briefing's OK and the battle window's activation.
+void Runner::Reload() {
+  ResetGame();
+  ResetCampaign();
+  BuildClassTable();
+  host_.open_answer = pending_.file.string();
+  if (!LoadGame()) throw GameAborted{"LOAD GAME found no file"};
+  MissionOver = 0;
+  BattleJustLoaded = 1;
+  ResumingSavedGame = 1;
+  BuildAIGroups();
+  ResumingSavedGame = 0;
+  last_turn_ = pending_.turn - 1;
+  BattleStart();
+}
+
+bool Runner::NextCampaignMission() {
+  if (GameKind != KindCampaign) return false;
+  const std::uint8_t result = MissionResult;
+  ResetGame();
+  if (result == ResultDefeat || result == ResultAborted) {
+    GameKind = KindMission;
+    ResetCampaign();
+    return false;
+  }
+  CampaignState.MissionIndex = static_cast<std::uint8_t>(CampaignState.MissionIndex + 1);
+  ScenarioCode = GetCampaignMission(static_cast<std::uint8_t>(CampaignState.CampaignCode & 0xFF),
+                                    CampaignState.MissionIndex);
+  if (CampaignState.Finished != 0 || ScenarioCode == 0) {
+    ResetCampaign();
+    return false;
+  }
+  Briefing();
+  last_turn_ = 0;
+  return true;
+}
+
+// One mission from its battle start to its end; false when the game stops here.
+bool Runner::PlayMission() {
+  ++report_.missions;
+  last_turn_ = 0;
+  Status s = Guard([this] { BattleStart(); });
+  for (;;) {
+    if (s == Status::Reload) {
+      s = Guard([this] { Reload(); });
+      continue;
+    }
+    if (s != Status::Capped) Check(s == Status::Ended ? "when the mission ended" : "after the order");
+    if (s == Status::Ended) {
+      ++report_.missions_ended;
+      report_.results.push_back(MissionResult);
+      return true;
+    }
+    if (s == Status::Capped) {
+      report_.capped = true;
+      return false;
+    }
+    if (s == Status::Broken) return false;
+    host_.calls.clear();
+    host_.message_log.clear();
+    s = Guard([this] { GiveOneOrder(); });
+    if (s == Status::Continue) CompareOrder();
+  }
+}
+
+GameReport Runner::Run() {
+  SetHost(&host_);
+  SetClock(&clock_);
+  host_.clock = &clock_;
+  clock_ = TestClock(36'000'000u + spec_.seed * 7919u, 1);
+  report_.name = "record " + std::to_string(spec_.record);
+  try {
+    StartUp();
+    NewGame();
+    while (PlayMission() && NextCampaignMission()) {
+    }
+  } catch (const GameAborted& a) {
+    Fault(a.why);
+  } catch (const std::exception& e) {
+    Fault(std::string("error outside the battle: ") + e.what());
+  }
+  SetHost(nullptr);
+  SetClock(nullptr);
+  std::error_code ec;
+  for (const auto& f : saves_) std::filesystem::remove(f, ec);
+  return report_;
+}
+
+}  // namespace
+
+std::string GameReport::Summary() const {
+  std::ostringstream s;
+  s << name << ": " << missions << " mission(s), " << missions_ended << " ended (results";
+  for (int r : results) s << " " << r;
+  s << ")" << (capped ? ", stopped at the turn cap" : "") << ", " << turns << " turns, " << orders << " orders, "
+    << enemy_phases << " enemy phases, " << shots << " shots, " << reloads << " reloads compared, "
+    << faults.size() << " fault(s)";
+  return s.str();
+}
+
+GameReport PlayGame(const GameSpec& spec) { return Runner(spec).Run(); }
+
+}  // namespace hv::soak

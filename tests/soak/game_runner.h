@@ -1,0 +1,43 @@
+#pragma once
+// Whole games, headless: the runner starts a game as the menu, game selection and briefing do,
+// starts the battle as the battle window's activation does, and lets the scripted player play it
+// to its end through the real engine and a recording host, checking the invariants after every
+// order and every enemy phase. Now and then it saves at a turn notice, plays the turn on, then
+// loads the file as the main menu would, plays the same turn again and compares both.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hv::soak {
+
+struct GameSpec {
+  std::string game_folder;        // the folder with BAZE (the data set)
+  std::uint8_t kind = 2;          // 1 death match, 2 mission, 3 campaign
+  int record = 1;                 // scenario record number; for a campaign its campaign record
+  std::uint8_t difficulty = 2;    // 1 CADET, 2 CAPTAIN, 3 ADMIRAL
+  std::uint32_t seed = 1;         // the clock's start and the player's own generator
+  int turn_cap = 40;              // objectives without a deadline stop here; with one, deadline + 1 is a fault
+  int save_every = 0;             // save and reload at the start of every n-th turn; 0 never
+  double time_cap_seconds = 120;  // wall-clock limit of the whole game
+  std::string save_folder;        // where the saved games go (created, and the files removed after)
+};
+
+struct GameReport {
+  std::string name;         // scenario, difficulty, seed
+  int missions = 0;         // missions played (a campaign plays several)
+  int missions_ended = 0;   // missions ended by their own rules
+  bool capped = false;      // stopped at the turn cap, allowed for objectives without a deadline
+  int turns = 0;            // player turns started, over all missions
+  int orders = 0;           // player orders given
+  int enemy_phases = 0;
+  int shots = 0;            // fire orders given in fire-order waits
+  int reloads = 0;          // save and reload round trips compared
+  std::vector<int> results; // MissionResult of each ended mission
+  std::vector<std::string> faults;
+  std::string Summary() const;
+};
+
+// Plays one game (one mission, or a whole campaign) and reports what broke.
+GameReport PlayGame(const GameSpec& spec);
+
+}  // namespace hv::soak

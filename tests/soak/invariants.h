@@ -1,0 +1,36 @@
+#pragma once
+// What must hold in a game at every quiet moment (after an order, after an enemy phase, at a turn
+// start), and a whole-state snapshot to compare a reloaded game with the one that was saved.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hv::soak {
+
+// Every broken rule, one line each ("" when none). Checks:
+// - the map and the unit table agree: every unit on the map stands on a cell that holds its id
+//   (or lies under the unit standing there, as a ship under a landed aircraft), and every cell
+//   holding an id belongs to a live unit standing at that cell; rear cells included, next to
+//   their main cell; no id on two cells;
+// - every map value is a cell code or a unit id, every Under a cell code or the id of a unit on
+//   the same cell, and every cell code decodes;
+// - counts within their bands (units, aircraft, groups, zones, stations, losses, markers,
+//   contacts, sightings, group list) and unit figures within their class and technology;
+// - the fields the rules use as indices (group, zone, sector, lane, heading, class, radar) lie
+//   within their tables.
+std::vector<std::string> CheckInvariants();
+
+// The state a saved game carries or that the turn start rebuilds from it, in one comparable
+// value: units, map, hull marks, stations, losses, markers, objectives, technology, campaign and
+// the game-state variables.
+struct Snapshot {
+  std::vector<long long> values;  // every field, in a fixed order
+  bool with_hull_marks = true;
+};
+// with_hull_marks = false leaves out what a saved game does not carry and its load cannot give back
+// as it was: the hull-mark grid and digits, and the marker symbol under a unit on its own marker.
+Snapshot TakeSnapshot(bool with_hull_marks);
+// The first differences, labelled; empty when equal.
+std::vector<std::string> CompareSnapshots(const Snapshot& expected, const Snapshot& actual, int max_lines = 12);
+
+}  // namespace hv::soak

@@ -1,0 +1,48 @@
+#pragma once
+// A player that behaves like a sensible human at the battle screen: it takes its units one after
+// the other, sends each toward the enemy or toward the stations the objective names (clicking
+// only cells the move range highlights), repairs a damaged unit next to supply when the REPAIR
+// button is lit, and at every fire-order wait fires at the most useful contact it can see.
+// Its only randomness is its own generator, seeded by the game; a copy of it carries its whole
+// state (for replaying a turn after a reload).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <utility>
+
+#include "game_state.h"
+
+namespace hv::soak {
+
+struct PlayerOrder {
+  enum Kind { Move, Stand, Repair } kind = Stand;
+  int x = 0, y = 0;  // Move: the highlighted cell clicked
+};
+
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(std::uint32_t seed) : rng_(seed) {}
+
+  // The unit to give the next order to: the first unit in slot order that can act and can be
+  // clicked (a ship under a landed aircraft cannot), else the unit the turn routines selected
+  // when it can act; 0 when no unit can act.
+  TUnitId ChooseUnit() const;
+  // What the selected unit does this turn; repair_enabled is the REPAIR button's state.
+  PlayerOrder Decide(TUnitId id, bool repair_enabled);
+  // The cells to right-click in the fire-order wait of scanner's scan, best contact first; each
+  // contact offers its main cell and then its rear cell.
+  std::vector<std::pair<int, int>> FireChoices(TUnitId scanner) const;
+
+  // Where the unit is heading to (its goal cell).
+  std::pair<int, int> Goal(TUnitId id) const;
+
+ private:
+  std::pair<int, int> HuntGoal(const TUnitRecord& u) const;
+  std::mt19937 rng_;
+  // Where each unit stood at its last order and how many orders in a row it did not get nearer.
+  std::map<TUnitId, std::pair<int, int>> last_cell_;
+  std::map<TUnitId, int> stuck_;
+};
+
+}  // namespace hv::soak

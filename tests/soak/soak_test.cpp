@@ -1,0 +1,202 @@
+// Whole games played headless to their end (or a turn cap), with invariants checked after every
+// order and every enemy phase, and a save and reload compared every few turns.
+//
+// Two worlds: a small one written in code (one record per objective kind and a two-mission
+// campaign), and the game's own data set in the built game folder (every death match and mission
+// at each difficulty). HV_SOAK_LONG=1 makes the long manual run: more seeds per game, and every
+// campaign of the data set played through in sequence.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "errors.h"
+#include "game_state.h"
+#include "game_folder.h"
+#include "game_runner.h"
+#include "scenario.h"
+#include "soak_world.h"
+
+namespace hv::soak {
+namespace {
+
+bool LongRun() {
+  const char* v = std::getenv("HV_SOAK_LONG");
+  return v != nullptr && std::string(v) != "0" && std::string(v) != "";
+}
+int SeedsPerGame() { return LongRun() ? 6 : 1; }
+
+std::filesystem::path TempFolder(const std::string& what) {
+  return std::filesystem::temp_directory_path() / ("hv_soak_" + std::to_string(::getpid()) + "_" + what);
+}
+
+std::string CaseName(const std::string& base) {
+  std::string out;
+  for (char c : base) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return out;
+}
+
+void ExpectClean(const GameReport& r, bool deadline_expected) {
+  SCOPED_TRACE(r.Summary());
+  for (const std::string& f : r.faults) ADD_FAILURE() << f;
+  EXPECT_GE(r.missions, 1);
+  EXPECT_GE(r.turns, 1);
+  EXPECT_GE(r.orders, 1);
+  if (deadline_expected) {
+    EXPECT_FALSE(r.capped) << "the mission outlived its own deadline";
+  }
+  if (!r.capped && r.faults.empty()) {
+    EXPECT_EQ(r.missions_ended, r.missions);
+  }
+  std::cout << r.Summary() << "\n";
+}
+
+bool HasDeadline(const TObjective& o) {
+  switch (o.Kind) {
+    case ObjectiveTakeMajorStations:
+    case ObjectiveDestroyClass:
+    case ObjectiveDestroyAll:
+      return o.Minor > 0;
+    case ObjectiveHoldMajorStations:
+    case ObjectiveEscort:
+      return o.TurnLimit > 0;
+    default:
+      return false;
+  }
+}
+
+// ---- the world written in code ----
+
+struct WorldCase {
+  int record;
+  int difficulty;
+};
+
+std::vector<WorldCase> WorldCases() {
+  std::vector<WorldCase> out;
+  for (const TScenarioRecord& r : SoakScenarios())
+    for (int d = 1; d <= 3; ++d) out.push_back({r.Id, d});
+  return out;
+}
+
+class WorldGame : public ::testing::TestWithParam<WorldCase> {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = TempFolder("world");
+    std::filesystem::remove_all(folder_);
+    WriteSoakWorld(folder_);
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  static std::filesystem::path folder_;
+};
+std::filesystem::path WorldGame::folder_;
+
+TEST_P(WorldGame, PlaysToItsEndWithEveryInvariantHolding) {
+  const WorldCase c = GetParam();
+  const TScenarioRecord rec = SoakScenarios()[static_cast<std::size_t>(c.record - 1)];
+  for (int seed = 1; seed <= SeedsPerGame(); ++seed) {
+    GameSpec spec;
+    spec.game_folder = folder_.string();
+    spec.kind = rec.Kind;
+    spec.record = c.record;
+    spec.difficulty = static_cast<std::uint8_t>(c.difficulty);
+    spec.seed = static_cast<std::uint32_t>(seed * 101 + c.difficulty);
+    spec.turn_cap = 30;
+    spec.save_every = 3;
+    spec.save_folder = (folder_ / "SAVE").string();
+    const GameReport r = PlayGame(spec);
+    // The campaign's missions both have deadlines; the kind-6 record has none.
+    ExpectClean(r, rec.Kind == KindCampaign || HasDeadline(rec.Objective1));
+    EXPECT_GE(r.reloads, 1) << "no save and reload was compared";
+    if (rec.Kind == KindCampaign && !r.results.empty() && r.results.front() >= 1) {
+      EXPECT_EQ(r.missions, 2);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, WorldGame, ::testing::ValuesIn(WorldCases()),
+                         [](const ::testing::TestParamInfo<WorldCase>& param_info) {
+                           const TScenarioRecord rec = SoakScenarios()[static_cast<std::size_t>(param_info.param.record - 1)];
+                           return CaseName(rec.Name.str()) + "_level" + std::to_string(param_info.param.difficulty);
+                         });
+
+// ---- the game's own data set ----
+
+std::filesystem::path DataSetFolder() { return HV_GAME_DIR; }
+
+// The records of the built scenario file; none when it cannot be read.
+std::vector<TScenarioRecord> DataSetRecords() {
+  const std::string keep = GameFolder;
+  GameFolder = DataSetFolder().string();
+  std::vector<TScenarioRecord> out;
+  try {
+    out = ReadScenarioFile();
+  } catch (const GameError&) {
+  }
+  GameFolder = keep;
+  return out;
+}
+
+struct DataCase {
+  int record;
+  int kind;
+  int difficulty;
+  std::string name;
+};
+
+std::vector<DataCase> DataCases() {
+  std::vector<DataCase> out;
+  for (const TScenarioRecord& r : DataSetRecords()) {
+    if (r.Kind == KindCampaign) {
+      out.push_back({r.Id, r.Kind, 2, r.Name.str()});
+      continue;
+    }
+    if (r.Kind != KindDeathMatch && r.Kind != KindMission) continue;
+    for (int d = 1; d <= 3; ++d) out.push_back({r.Id, r.Kind, d, r.Name.str()});
+  }
+  if (out.empty()) out.push_back({0, 0, 0, "no scenario file"});
+  return out;
+}
+
+class DataSetGame : public ::testing::TestWithParam<DataCase> {};
+
+TEST_P(DataSetGame, PlaysToItsEndWithEveryInvariantHolding) {
+  const DataCase c = GetParam();
+  if (c.record == 0) GTEST_SKIP() << "the game folder has no scenario file";
+  if (!std::filesystem::exists(DataSetFolder() / "BAZE" / "TAKT.TXT"))
+    GTEST_SKIP() << "the data set has no force lists yet";
+  if (c.kind == KindCampaign && !LongRun()) GTEST_SKIP() << "campaigns are played in the long run (HV_SOAK_LONG=1)";
+  const std::vector<TScenarioRecord> records = DataSetRecords();
+  ASSERT_LE(c.record, static_cast<int>(records.size()));
+  const TScenarioRecord& rec = records[static_cast<std::size_t>(c.record - 1)];
+  const std::filesystem::path saves = TempFolder("data_" + std::to_string(c.record) + "_" + std::to_string(c.difficulty));
+  for (int seed = 1; seed <= SeedsPerGame(); ++seed) {
+    GameSpec spec;
+    spec.game_folder = DataSetFolder().string();
+    spec.kind = static_cast<std::uint8_t>(c.kind);
+    spec.record = c.record;
+    spec.difficulty = static_cast<std::uint8_t>(c.difficulty);
+    spec.seed = static_cast<std::uint32_t>(seed * 7 + c.record * 31 + c.difficulty);
+    spec.turn_cap = 60;
+    spec.save_every = 4;
+    spec.time_cap_seconds = LongRun() ? 900 : 150;
+    spec.save_folder = saves.string();
+    ExpectClean(PlayGame(spec), c.kind == KindCampaign || HasDeadline(rec.Objective1));
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(saves, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, DataSetGame, ::testing::ValuesIn(DataCases()),
+                         [](const ::testing::TestParamInfo<DataCase>& param_info) {
+                           return "r" + std::to_string(param_info.param.record) + "_" + CaseName(param_info.param.name) +
+                                  "_level" + std::to_string(param_info.param.difficulty);
+                         });
+
+}  // namespace
+}  // namespace hv::soak
