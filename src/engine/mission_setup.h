@@ -31,7 +31,8 @@ std::pair<int, int> DeployClassRange(std::uint8_t v);
 
 // Pre-placed player units. An entry whose cell and the cell right of it both hold units, whose cell
 // lies off the map, or (two-cell ships) whose rear cell is off the map, taken or behind a heading
-// other than 0, 2, 4 or 6, is skipped.
+// other than 0, 2, 4 or 6, is skipped. A unit taken out for want of an entry cell is brought back
+// by its fixed cell.
 void PlaceFixedUnits();
 // Spreads the computer's groups of the DeployClasses over the normal zones, evenly.
 void DeployGroupsInZones();
