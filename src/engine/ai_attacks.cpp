@@ -45,10 +45,21 @@ void SendTo(TUnitId id, const TApproachCell& cell) {
   ExecuteOrder(id);
 }
 
-bool InPassBand(int pass, int cls) {
-  if (pass == 1) return IsAircraftClass(cls);
-  if (pass == 2) return cls >= 10 && cls <= 79;
-  return !IsAircraftClass(cls) && !(cls >= 10 && cls <= 79);
+// The pursuit pass whose band holds a class: 1 aircraft, 2 ships 10..79, 3 the rest.
+int PassBand(int cls) {
+  if (IsAircraftClass(cls)) return 1;
+  if (cls >= 10 && cls <= 79) return 2;
+  return 3;
+}
+
+// DistanceIfInReach(u, x, y) <> 0 without the square root: the rounded distance d is at least 1
+// and at most Speed + Radar - 1 exactly when 0 < d2 < (Speed + Radar - 0.5)^2 (a square root of an
+// integer never ends on a half).
+bool InReach(const TUnitRecord& u, int x, int y) {
+  const long long dx = u.X - x, dy = u.Y - y;
+  const long long d2 = dx * dx + dy * dy;
+  const long long twice = 2LL * (u.Speed + u.Radar) - 1;
+  return d2 > 0 && 4 * d2 < twice * twice;
 }
 
 }  // namespace
@@ -105,24 +116,25 @@ void SendAttackersToUnit(TUnitId t) {
   if (!UnitTable.InRange(t)) return;
   const TUnitRecord& target = UnitTable[t];
   int pass = 1;
-  while (pass <= 3) {
-    TUnitId found = 0;
-    TApproachCell cell;
-    for (int k = 1; k <= ComputerCount() && found == 0; ++k) {
+  while (pass <= 3 && target.X != 0) {
+    // One walk finds the first qualifying unit of every band from this pass on. A walk that finds
+    // nobody changes nothing, so this gives what walking pass after pass would.
+    TUnitId found[4] = {};
+    TApproachCell cells[4];
+    for (int k = 1; k <= ComputerCount() && found[pass] == 0; ++k) {
       const TUnitId id = ComputerId(k);
       const TUnitRecord& u = UnitTable[id];
-      if (u.Order == OrderAttackStation || u.X == 0 || u.Acted != 0 || !InPassBand(pass, u.Class)) continue;
-      if (target.X == 0 || DistanceIfInReach(id, target.X, target.Y) == 0) continue;
-      cell = FindApproachCell(id, target.X, target.Y);
-      if (cell.X != 0) found = id;
+      if (u.Order == OrderAttackStation || u.X == 0 || u.Acted != 0) continue;
+      const int band = PassBand(u.Class);
+      if (band < pass || found[band] != 0 || !InReach(u, target.X, target.Y)) continue;
+      const TApproachCell cell = FindApproachCell(id, target.X, target.Y);
+      if (cell.X == 0) continue;
+      found[band] = id;
+      cells[band] = cell;
     }
-    if (found != 0) {
-      SendTo(found, cell);
-      if (target.X == 0) return;
-      continue;
-    }
-    if (target.X == 0) return;
-    ++pass;
+    while (pass <= 3 && found[pass] == 0) ++pass;
+    if (pass > 3) return;
+    SendTo(found[pass], cells[pass]);  // then the same pass again, while the target is on the map
   }
 }
 
@@ -135,7 +147,7 @@ void SendAttackersToPoint(int x, int y, std::uint8_t code) {
       const TUnitRecord& u = UnitTable[id];
       if (u.Order == OrderAttackStation || u.Alive == 0 || u.Acted != 0) continue;
       if (code % 10 != 0 && !AntiStealthClasses.Contains(u.Class)) continue;
-      if (DistanceIfInReach(id, x, y) == 0) continue;
+      if (!InReach(u, x, y)) continue;
       cell = FindApproachCell(id, x, y);
       if (cell.X != 0) found = id;
     }

@@ -82,8 +82,10 @@ void FindMoveRange(TUnitId id, std::uint8_t markOnly) {
             if (!display || !hiddenEnemy) continue;
           }
 
+          // The mark-only form knows a reached cell without decoding it: most neighbours are.
+          if (!display && ReachGrid[nx - ux][ny - uy] == 1) continue;
           const TCellInfo info = DecodeMapCell(nx, ny);
-          if (display ? info.Highlight == 1 : ReachGrid[nx - ux][ny - uy] == 1) continue;
+          if (display && info.Highlight == 1) continue;
           if (info.Land == 1 && !flies) continue;
 
           if (const int corner = CornerDirection(dx, dy)) {

@@ -93,6 +93,85 @@ TEST_F(Attacks, MovingUnitListKeepsTenEntries) {
   EXPECT_EQ(list.Entries[10], (TMovingUnit{13, 5, 31}));
 }
 
+class Pursuit : public test::AiFixture {
+ protected:
+  // An unarmed player transporter at (20, 20), destroyed by one shot when shield is 1.
+  TUnitId Target(int shield) {
+    TUnitId t = Player(1, 3, 20, 20);
+    UnitTable[t].Shield = static_cast<std::uint8_t>(shield);
+    return t;
+  }
+};
+
+TEST_F(Pursuit, AircraftGoFirstAndADestroyedTargetDrawsNoMore) {
+  Target(1);
+  TUnitId ship = Enemy(1, 43, 23, 20);   // in reach, lower id
+  TUnitId plane = Enemy(2, 80, 20, 23);  // in reach, first by its band
+  SendAttackersToUnit(60001);
+  EXPECT_EQ(UnitTable[plane].Acted, 1);
+  EXPECT_EQ(UnitTable[plane].TargetX, 20);  // its scan point: the first ring cell, (0, -1)
+  EXPECT_EQ(UnitTable[plane].TargetY, 19);
+  EXPECT_EQ(UnitTable[60001].Alive, 0);
+  EXPECT_EQ(UnitTable[ship].Acted, 0);
+  EXPECT_EQ(UnitTable[ship].X, 23);
+}
+
+TEST_F(Pursuit, EveryUnitInReachClosesInLowestIdFirst) {
+  Target(9);
+  TUnitId far = Enemy(1, 43, 30, 30);  // out of reach
+  TUnitId a = Enemy(2, 43, 23, 20);
+  TUnitId b = Enemy(3, 43, 17, 20);
+  TUnitId busy = Enemy(4, 43, 20, 23, 0, OrderAttackStation);  // never diverted
+  TUnitId plane = Enemy(5, 80, 20, 17);
+  SendAttackersToUnit(60001);
+  EXPECT_EQ(UnitTable[far].Acted, 0);
+  EXPECT_EQ(UnitTable[busy].Acted, 0);
+  EXPECT_EQ(UnitTable[plane].Acted, 1);
+  // The aircraft took (20, 19) as its point; the ships then took the first free ring cells by id.
+  EXPECT_EQ(UnitTable[a].Acted, 1);
+  EXPECT_EQ(UnitTable[b].Acted, 1);
+  EXPECT_EQ(MapGrid[21][20], a);
+  EXPECT_EQ(MapGrid[19][20], b);
+}
+
+TEST_F(Pursuit, NobodyQualifiesNobodyIsSent) {
+  Target(9);
+  Kill(Enemy(1, 43, 23, 20));
+  SendAttackersToUnit(60001);
+  SendAttackersToUnit(60001);  // nothing qualifies: the walk ends
+  EXPECT_EQ(UnitTable[60001].Alive, 1);
+  SendAttackersToUnit(60002);  // a unit that is not on the map draws nobody
+  EXPECT_EQ(UnitTable[60201].Acted, 0);
+}
+
+// A unit is sent toward a point exactly when its rounded distance is not 0 and below Speed + Radar
+// and a ring cell within its speed is free.
+TEST_F(Pursuit, PointPursuitFollowsTheReachRuleExactly) {
+  for (int sr : {1, 2, 4, 7}) {
+    for (int dx = -8; dx <= 8; ++dx) {
+      for (int dy = -8; dy <= 8; ++dy) {
+        SetUp();
+        TUnitId u = Enemy(1, 80, 20, 20);
+        UnitTable[u].Speed = static_cast<std::uint8_t>(sr - 1);
+        UnitTable[u].Radar = 1;
+        const bool expected = DistanceIfInReach(u, 20 + dx, 20 + dy) != 0 && FindApproachCell(u, 20 + dx, 20 + dy).X != 0;
+        SendAttackersToPoint(20 + dx, 20 + dy, 0);
+        EXPECT_EQ(UnitTable[u].Acted == 1, expected) << "speed + radar " << sr << " offset " << dx << "," << dy;
+      }
+    }
+  }
+}
+
+TEST_F(Pursuit, PointCodeLimitsToAntiStealthClasses) {
+  TUnitId plain = Enemy(1, 25, 23, 20);
+  TUnitId anti = Enemy(2, 43, 17, 20);
+  SendAttackersToPoint(20, 20, 31);
+  EXPECT_EQ(UnitTable[plain].Acted, 0);
+  EXPECT_EQ(UnitTable[anti].Acted, 1);
+  SendAttackersToPoint(20, 20, 30);
+  EXPECT_EQ(UnitTable[plain].Acted, 1);
+}
+
 class StationAttack : public test::AiFixture {
  protected:
   // Zone 5 next to station zones 6 and 7; zone 8 (with a station) next to 6 too.
