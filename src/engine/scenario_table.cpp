@@ -1,19 +1,13 @@
 // The built-in scenario table and the writer of the scenario file.
 //
-// One block per record. The first line of a block holds the record's fixed facts; the lines after
-// "// open:" hold values that are still provisional (chosen only so that every record loads and
-// sets up) and are the data set's to author. Provisional choices:
-//   - map number: the code rounded down to ten (a few maps are fixed facts: 81, 171);
-//   - sides: two factions of opposite alliances; a campaign's missions use the campaign's side;
-//   - objective 1: destroy every computer unit by turn 20 / 30 / 40 (kind 5);
-//   - production points 2000, DeployClasses 150 (cruisers), no station defence, region 1.
-//
-// Maps named by the table (each needs BAZE/ZEM/A<n>_OST.TXT):
-//   10 20 30 40 60 70 80 81 90 100 110 120 130 140 150 160 170 171 180 190
-// Maps whose records need particular stations:
-//   10  (records 3, 15): computer major stations (objective kind 1), at least 4 stations;
-//   30  (record 4): computer major stations;   81 (record 2): at least 7 stations;
-//   171 (record 9): player major stations (objective kind 2).
+// One block per record: the record's fixed facts, then the data set's choices for the fields that
+// are the game's own (sides, map, region, points, goal thresholds, defences, deploy classes, fixed
+// units). Every mission is played on a map of the data set (BAZE/ZEM/A<n>_OST.TXT, written by
+// tools/datagen) whose stations and zones fit its goal:
+//   kind 1 (take the major stations): maps 10, 30, 40, 80, 90, 100, 110, 130, 150, 180;
+//   kind 2 (hold the major stations): maps 171 (seven), 140 and 170 (three each);
+//   kind 4 (escort): map 81, station 7 ("Fox"); map 10, station 4 (the bank).
+// Both sides of every code are in the force list file (tools/datagen/forces.cpp).
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -97,6 +91,10 @@ class Rec {
     r_.AttackPeriod = static_cast<std::uint8_t>(period);
     return *this;
   }
+  Rec& Restriction(int restriction) {
+    r_.Restriction = static_cast<std::uint8_t>(restriction);
+    return *this;
+  }
   Rec& Heading(int heading) {
     r_.FixedHeading = static_cast<std::uint8_t>(heading);
     return *this;
@@ -150,136 +148,113 @@ void FillRecords() {
         .Goal(1, 10, 12, 15).Deploy(135, 0)
         .Fixed({{32, 1, 1}, {43, 2, 2}, {63, 4, 3}, {43, 2, 4}, {32, 1, 5}}).Heading(0)
         .EnemyTechs({{10, 3, 1}}).Tile59(100, 4); }
-  { Rec r(5, 70, MI, "Search and Destroy");
-    // open:
-    r.Sides(1, 4).Map(70).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(6, 90, MI, "Task Force Canada"); r.Heading(4);
-    // open:
-    r.Sides(5, 7).Map(90).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(7, 112, MI, "Stealth Offense");
-    // open:
-    r.Sides(1, 2).Map(110).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(8, 120, MI, "Death-Star Reich");
-    // open:
-    r.Sides(1, 2).Map(120).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
+  // Four stealth ships of six hide among the computer's patrols.
+  { Rec(5, 70, MI, "Search and Destroy").Sides(1, 4).Map(70).Region(6).Points(2000)
+        .Goal(3, 10, 14, 18, 13, 4).Deploy(110, 0); }
+  // A task force waits at the centre, facing west, while the main fleet comes in from the left.
+  { Rec(6, 90, MI, "Task Force Canada").Sides(5, 7).Map(90).Region(2).Points(2500).StationDefence(100, 2)
+        .Goal(1, 20, 26, 32).Deploy(150, 0)
+        .Fixed({{63, 40, 30}, {43, 38, 27}, {43, 38, 33}, {53, 42, 27}, {53, 42, 33}}).Heading(4); }
+  { Rec(7, 112, MI, "Stealth Offense").Sides(1, 2).Map(110).Region(7).Points(2000)
+        .Goal(5, 16, 22, 30).Deploy(150, 0); }
+  { Rec(8, 120, MI, "Death-Star Reich").Sides(1, 2).Map(120).Region(11).Points(3000).StationDefence(100, 3)
+        .Goal(3, 12, 16, 22, 38, 2).Deploy(135, 0); }
   { Rec(9, 170, MI, "Space Defence").Sides(1, 11).Map(171).Region(1).Points(1700).StationDefence(90, 2)
         .Goal(2, 6, 5, 4, 0, 0, 0, 14).Deploy(150, 0).AttackPeriod(1)
         .Fixed({{13, 24, 30}, {53, 25, 29}, {73, 26, 28}, {50, 27, 29}, {10, 28, 30}, {43, 23, 3},
                 {43, 4, 12}, {53, 18, 13}, {43, 12, 17}, {43, 32, 18}, {53, 13, 29}})
         .PlayerTechs({{1, 3, 1}}).EnemyTechs({{5, 1, 3}, {10, 3, 2}, {7, 1, 2}}).Tile59(100, 3); }
-  { Rec r(10, 64, MI, "Planet Gunboats");
-    // open:
-    r.Sides(6, 8).Map(60).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
+  { Rec(10, 64, MI, "Planet Gunboats").Sides(6, 8).Map(60).Region(3).Points(1500).StationDefence(100, 1)
+        .Goal(5, 12, 18, 24).Deploy(125, 0); }
 
   // ---- 11..20 ----
   { Rec(11, 150, DM, "Free Hunt Frontier").Sides(9, 4).Map(150).Region(1).Points(15000).StationDefence(200, 5)
         .Goal(5, 4, 46, 58).Deploy(150, 160).EnemyTechs({{5, 2, 1}}); }
-  { Rec r(12, 152, MI, "Space Marines");
-    // open:
-    r.Sides(9, 4).Map(150).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(13, 22, DM, "Armored Stations"); r.Goal(5, 20, 30, 40);
-    // open (kind 5 is fixed, the thresholds are open):
-    r.Sides(3, 2).Map(20).Region(1).Points(2000).Deploy(150, 0); }
-  { Rec r(14, 162, DM, "Hidden In Meteors"); r.Goal(5, 20, 30, 40);
-    // open (kind 5 is fixed, the thresholds are open):
-    r.Sides(10, 12).Map(160).Region(1).Points(2000).Deploy(150, 0); }
+  { Rec(12, 152, MI, "Space Marines").Sides(9, 4).Map(150).Region(4).Points(4000).StationDefence(100, 3)
+        .Goal(1, 30, 38, 46).Deploy(150, 0); }
+  { Rec(13, 22, DM, "Armored Stations").Sides(3, 2).Map(20).Region(2).Points(2000).StationDefence(200, 3)
+        .Goal(5, 12, 18, 26).Deploy(140, 0); }
+  { Rec(14, 162, DM, "Hidden In Meteors").Sides(10, 12).Map(160).Region(3).Points(2000)
+        .Goal(5, 16, 24, 34).Deploy(110, 0); }
   { Rec(15, 12, MI, "Space Bank").Sides(2, 3).Map(10).Region(10).Points(4000).StationDefence(160, 4)
         .Goal(4, 7, 6, 4, 8, 0, 4, 20).Deploy(160, 150)
         .Fixed({{8, 9, 1}, {8, 11, 1}, {43, 8, 2}, {43, 12, 2}, {46, 9, 3}, {46, 11, 3}, {73, 10, 4}})
         .Heading(2); }
-  { Rec r(16, 14, DM, "Free Hunt Britain"); r.Goal(5, 4, 46, 58);
-    // open (kind 5 and Major 4 are fixed, Victory and Minor are open):
-    r.Sides(3, 2).Map(10).Region(1).Points(2000).Deploy(150, 0); }
-  { Rec r(17, 20, MI, "Task Force");
-    // open:
-    r.Sides(3, 8).Map(20).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(18, 42, DM, "Free Hunt 4th Reich"); r.Goal(5, 4, 46, 58);
-    // open (kind 5 and Major 4 are fixed, Victory and Minor are open):
-    r.Sides(3, 2).Map(40).Region(1).Points(2000).Deploy(150, 0); }
-  { Rec r(19, 60, MI, "Light Destroyers");
-    // open:
-    r.Sides(6, 2).Map(60).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(20, 80, MI, "Orbital Shield");
-    // open:
-    r.Sides(1, 4).Map(80).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
+  { Rec(16, 14, DM, "Free Hunt Britain").Sides(3, 2).Map(10).Region(3).Points(2500).StationDefence(100, 2)
+        .Goal(5, 4, 30, 40).Deploy(150, 0); }
+  { Rec(17, 20, MI, "Task Force").Sides(3, 8).Map(20).Region(4).Points(2000).StationDefence(100, 2)
+        .Goal(5, 12, 18, 24).Deploy(150, 0); }
+  { Rec(18, 42, DM, "Free Hunt 4th Reich").Sides(3, 2).Map(40).Region(11).Points(3000).StationDefence(100, 3)
+        .Goal(5, 4, 34, 44).Deploy(150, 160); }
+  { Rec(19, 60, MI, "Light Destroyers").Sides(6, 2).Map(60).Region(2).Points(1000)
+        .Goal(3, 10, 14, 18, 40, 5).Deploy(140, 0); }
+  // An orbital shield of two major stations round the planet: the first mission of the first campaign.
+  { Rec(20, 80, MI, "Orbital Shield").Sides(1, 4).Map(80).Region(6).Points(2000).StationDefence(100, 2)
+        .Goal(1, 14, 18, 24).Deploy(150, 0); }
 
   // ---- 21..30 ----
-  { Rec r(21, 100, MI, "Operation Toronto");
-    // open:
-    r.Sides(5, 2).Map(100).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(22, 110, MI, "Operation Lazio"); r.Sides(7, 1).Map(110).Region(12).Heading(0);
-    // open:
-    r.Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(23, 102, MI, "Fighter Wing");
-    // open:
-    r.Sides(5, 11).Map(100).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(24, 124, DM, "Free Hunt Empire"); r.Goal(5, 4, 46, 58);
-    // open (kind 5 and Major 4 are fixed, Victory and Minor are open):
-    r.Sides(3, 4).Map(120).Region(1).Points(2000).Deploy(150, 0); }
-  { Rec r(25, 122, MI, "WarStar Wing");
-    // open:
-    r.Sides(9, 4).Map(120).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(26, 130, MI, "Nuclear War"); r.Heading(0);
-    // open:
-    r.Sides(1, 11).Map(130).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(27, 160, MI, "Battleships!");
-    // open:
-    r.Sides(10, 12).Map(160).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(28, 140, DM, "Free Hunt Cold War"); r.Goal(5, 4, 46, 58);
-    // open (kind 5 and Major 4 are fixed, Victory and Minor are open):
-    r.Sides(1, 11).Map(140).Region(1).Points(2000).Deploy(150, 0); }
-  { Rec r(29, 142, MI, "Operation Ural"); r.Sides(2, 11).Map(140).Region(14).AttackPeriod(3);
-    // open:
-    r.Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(30, 32, MI, "Star Cruisers");
-    // open:
-    r.Sides(3, 8).Map(30).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
+  { Rec(21, 100, MI, "Operation Toronto").Sides(5, 2).Map(100).Region(7).Points(3000).StationDefence(100, 3)
+        .Goal(1, 24, 30, 38).Deploy(150, 130); }
+  // A landing party waits in the north, facing east; the two major stations lie in the west.
+  { Rec(22, 110, MI, "Operation Lazio").Sides(7, 1).Map(110).Region(12).Heading(0).Points(2500)
+        .StationDefence(100, 2).Goal(1, 20, 26, 32).Deploy(150, 0)
+        .Fixed({{53, 24, 4}, {43, 22, 6}, {43, 26, 6}, {30, 21, 3}, {30, 27, 3}}); }
+  { Rec(23, 102, MI, "Fighter Wing").Sides(5, 11).Map(100).Region(4).Points(2000).StationDefence(100, 2)
+        .Goal(3, 10, 14, 18, 86, 3).Deploy(150, 0); }
+  { Rec(24, 124, DM, "Free Hunt Empire").Sides(3, 4).Map(120).Region(3).Points(3000).StationDefence(100, 3)
+        .Goal(5, 4, 36, 48).Deploy(150, 160); }
+  // Two WarStars hold the middle of the yards.
+  { Rec(25, 122, MI, "WarStar Wing").Sides(9, 4).Map(120).Region(9).Points(2000)
+        .Goal(5, 16, 24, 32).Deploy(150, 0).Fixed({{35, 30, 24}, {36, 30, 36}, {43, 32, 22}, {43, 32, 38}}); }
+  { Rec(26, 130, MI, "Nuclear War").Sides(1, 11).Map(130).Region(14).Heading(0).Points(3000)
+        .StationDefence(100, 4).Goal(1, 24, 30, 38).Deploy(150, 160)
+        .Fixed({{63, 20, 48}, {53, 20, 52}, {43, 22, 46}, {43, 22, 50}, {43, 22, 54}}); }
+  { Rec(27, 160, MI, "Battleships!").Sides(10, 12).Map(160).Region(2).Points(2000)
+        .Goal(3, 12, 16, 22, 63, 3).Deploy(160, 0); }
+  { Rec(28, 140, DM, "Free Hunt Cold War").Sides(1, 11).Map(140).Region(14).Points(2500).StationDefence(100, 2)
+        .Goal(5, 4, 32, 42).Deploy(150, 0); }
+  // Hold the three major stations of the Ural line; the computer attacks them every third turn.
+  { Rec(29, 142, MI, "Operation Ural").Sides(2, 11).Map(140).Region(14).AttackPeriod(3).Points(2500)
+        .StationDefence(100, 2).Goal(2, 3, 2, 1, 0, 0, 0, 15).Deploy(150, 0); }
+  { Rec(30, 32, MI, "Star Cruisers").Sides(3, 8).Map(30).Region(4).Points(1500).StationDefence(100, 2)
+        .Goal(3, 10, 14, 18, 56, 3).Deploy(150, 0); }
 
   // ---- 31..40 ----
-  { Rec r(31, 72, MI, "Planet Interceptors");
-    // open:
-    r.Sides(3, 7).Map(70).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(32, 92, MI, "Stealth Force");
-    // open:
-    r.Sides(2, 1).Map(90).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(33, 132, DM, "Counter Attack"); r.Goal(5, 20, 30, 40);
-    // open (kind 5 is fixed, the thresholds are open):
-    r.Sides(1, 11).Map(130).Region(1).Points(2000).Deploy(150, 0); }
-  { Rec r(34, 172, DM, "Free Hunt Italia"); r.Sides(1, 7).Map(170).Goal(5, 4, 46, 58);
-    // open (Victory and Minor):
-    r.Region(1).Points(2000).Deploy(150, 0); }
-  { Rec r(35, 174, MI, "Operation Potsdam"); r.Sides(2, 1).Map(170).Region(10).AttackPeriod(3).Heading(4);
-    // open:
-    r.Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(36, 180, MI, "Firewall");
-    // open:
-    r.Sides(1, 12).Map(180).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(37, 182, DM, "Star Gate"); r.Goal(5, 20, 30, 40);
-    // open (kind 5 is fixed, the thresholds are open):
-    r.Sides(6, 12).Map(180).Region(1).Points(2000).Deploy(150, 0); }
-  { Rec r(38, 190, DM, "Moons of Saturn"); r.Goal(5, 20, 30, 40);
-    // open (kind 5 is fixed, the thresholds are open):
-    r.Sides(3, 7).Map(190).Region(1).Points(2000).Deploy(150, 0); }
-  { Rec r(39, 192, MI, "Hunt on Battleship");
-    // open:
-    r.Sides(1, 2).Map(190).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(40, 194, DM, "Free Hunt MotherShip"); r.Goal(5, 4, 46, 58);
-    // open (kind 5 and Major 4 are fixed, Victory and Minor are open):
-    r.Sides(1, 8).Map(190).Region(1).Points(2000).Deploy(150, 0); }
+  { Rec(31, 72, MI, "Planet Interceptors").Sides(3, 7).Map(70).Region(13).Points(2000).StationDefence(100, 2)
+        .Goal(5, 14, 20, 28).Deploy(150, 0); }
+  // Stealth raiders against the supply ships that the set-up spreads over the zones.
+  { Rec(32, 92, MI, "Stealth Force").Sides(2, 1).Map(90).Region(5).Points(1500)
+        .Goal(3, 10, 14, 20, 93, 4).Deploy(190, 0); }
+  { Rec(33, 132, DM, "Counter Attack").Sides(1, 11).Map(130).Region(14).Points(2500).StationDefence(100, 2)
+        .Goal(5, 16, 26, 36).Deploy(150, 0); }
+  { Rec(34, 172, DM, "Free Hunt Italia").Sides(1, 7).Map(170).Goal(5, 4, 32, 44).Region(12).Points(2500)
+        .StationDefence(100, 2).Deploy(150, 0); }
+  // Hold the three major stations of the Potsdam line; a squadron guards the middle one.
+  { Rec(35, 174, MI, "Operation Potsdam").Sides(2, 1).Map(170).Region(10).AttackPeriod(3).Heading(4)
+        .Points(2000).StationDefence(100, 2).Goal(2, 3, 2, 1, 0, 0, 0, 16).Deploy(150, 0)
+        .Fixed({{63, 40, 30}, {43, 39, 27}, {43, 39, 33}, {53, 42, 24}, {53, 42, 36}}); }
+  // A wall of gun platforms (tile 59) across the middle of the map.
+  { Rec(36, 180, MI, "Firewall").Sides(1, 12).Map(180).Region(8).Points(3000).StationDefence(100, 3)
+        .Goal(1, 22, 28, 36).Deploy(150, 0).Tile59(60, 2); }
+  { Rec(37, 182, DM, "Star Gate").Sides(6, 12).Map(180).Region(9).Points(3000).StationDefence(100, 2)
+        .Goal(5, 18, 28, 40).Deploy(150, 160); }
+  { Rec(38, 190, DM, "Moons of Saturn").Sides(3, 7).Map(190).Region(13).Points(3000).StationDefence(100, 2)
+        .Goal(5, 18, 30, 42).Deploy(150, 0); }
+  { Rec(39, 192, MI, "Hunt on Battleship").Sides(1, 2).Map(190).Region(10).Points(2500).StationDefence(100, 2)
+        .Goal(3, 10, 14, 20, 68, 1).Deploy(160, 0); }
+  { Rec(40, 194, DM, "Free Hunt MotherShip").Sides(1, 8).Map(190).Region(6).Points(3000)
+        .StationDefence(100, 2).Goal(5, 4, 40, 52).Deploy(170, 0); }
 
   // ---- 41..44 ----
-  { Rec r(41, 134, MI, "Empire Bombers");
-    // open:
-    r.Sides(1, 4).Map(130).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(42, 44, MI, "The Dark Force");
-    // open:
-    r.Sides(3, 2).Map(40).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
-  { Rec r(43, 184, DM, "Free Hunt America"); r.Goal(5, 4, 46, 58);
-    // open (kind 5 and Major 4 are fixed, Victory and Minor are open):
-    r.Sides(1, 12).Map(180).Region(1).Points(2000).Deploy(150, 0); }
-  { Rec r(44, 24, DM, "Free Hunt Europa"); r.Sides(3, 2).Map(20).Goal(5, 4, 46, 58);
-    // open (Victory and Minor):
-    r.Region(1).Points(2000).Deploy(150, 0); }
+  // Bombers wait at the computer's stations.
+  { Rec(41, 134, MI, "Empire Bombers").Sides(1, 4).Map(130).Region(7).Points(2500).StationDefence(100, 2)
+        .Goal(3, 10, 14, 20, 86, 4).Deploy(150, 0); }
+  { Rec(42, 44, MI, "The Dark Force").Sides(3, 2).Map(40).Region(11).Points(2500).StationDefence(100, 2)
+        .Goal(5, 16, 24, 34).Deploy(110, 0); }
+  { Rec(43, 184, DM, "Free Hunt America").Sides(1, 12).Map(180).Region(5).Points(3000).StationDefence(100, 2)
+        .Goal(5, 4, 36, 48).Deploy(150, 0); }
+  { Rec(44, 24, DM, "Free Hunt Europa").Sides(3, 2).Map(20).Goal(5, 4, 22, 30).Region(10).Points(2000)
+        .StationDefence(100, 2).Deploy(150, 0); }
 
   // ---- campaigns: the player's side and the missions' codes in playing order ----
   { Rec(45, 240, CA, "United Planets Campaign").Sides(1, 0)
@@ -288,9 +263,8 @@ void FillRecords() {
   { Rec(47, 244, CA, "United Kingdom Campaign").Sides(3, 0).Missions({72, 30, 14, 190, 124, 42}); }
 
   // ---- the fifth mission of the first campaign (code 50), so that campaign can be played on ----
-  { Rec r(48, 50, MI, "Operation Nebraska");
-    // open:
-    r.Sides(1, 2).Map(40).Region(1).Points(2000).Goal(5, 20, 30, 40).Deploy(150, 0); }
+  { Rec(48, 50, MI, "Operation Nebraska").Sides(1, 2).Map(40).Region(5).Points(3000).StationDefence(100, 3)
+        .Goal(1, 20, 26, 32).Deploy(150, 160).Restriction(3); }
 }
 
 }  // namespace
