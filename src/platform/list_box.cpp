@@ -17,6 +17,7 @@ ListBox::ListBox(Control& parent, int left, int top, int width, int height)
   l->setSpacing(0);
   l->setFrameShape(QFrame::Box);
   l->setLineWidth(1);
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListenTo(l->viewport());
   SetBounds(left, top, width, height);
 }
