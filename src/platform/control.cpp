@@ -44,6 +44,16 @@ Qt::CursorShape ShapeOf(Cursor c) {
 
 }  // namespace
 
+namespace {
+struct Seen {
+  QEvent::Type type = QEvent::None;
+  quint64 timestamp = 0;
+  QPoint global;
+  bool operator==(const Seen&) const = default;
+};
+Seen lastSeen;
+}  // namespace
+
 // Turns the widget's mouse events into the control's handlers.
 class Control::Events : public QObject {
  public:
@@ -54,6 +64,16 @@ class Control::Events : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     // Filters see the mouse before a disabled control drops it; a disabled control has no events.
     if (!widget_ || !widget_->isEnabled()) return false;
+    const QEvent::Type t = event->type();
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::MouseButtonRelease ||
+        t == QEvent::MouseMove) {
+      // A mouse event that a control leaves unused goes on to its parent: the control under the
+      // mouse has it, its parent does not have it again.
+      auto* e = static_cast<QMouseEvent*>(event);
+      const Seen seen{t, e->timestamp(), e->globalPosition().toPoint()};
+      if (seen == lastSeen) return false;
+      lastSeen = seen;
+    }
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: {

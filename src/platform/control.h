@@ -30,7 +30,7 @@ class Control {
   int Width() const;
   int Height() const;
 
-  void SetVisible(bool visible);
+  virtual void SetVisible(bool visible);
   bool Visible() const;
   void SetEnabled(bool enabled);
   bool Enabled() const { return enabled_; }

@@ -101,6 +101,15 @@ void Form::SetClientSize(int width, int height) { SetBounds(left_, top_, width, 
 
 void Form::SetCaption(const std::string& caption) { impl_->widget->setWindowTitle(qt::ToQString(caption)); }
 
+std::string Form::Caption() const { return qt::FromQString(impl_->widget->windowTitle()); }
+
+void Form::SetVisible(bool visible) {
+  if (visible)
+    Show();
+  else
+    Hide();
+}
+
 void Form::SetBorderless(bool borderless) { impl_->widget->setWindowFlag(Qt::FramelessWindowHint, borderless); }
 
 void Form::SetPlacement(Placement placement) {

@@ -28,6 +28,9 @@ class Form : public Control {
   int Top() const override { return top_; }
 
   void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  // Visible = Show / Hide, with the activation rules.
+  void SetVisible(bool visible) override;
   // No border and no caption bar (the screens' border style "none"), or a normal frame.
   void SetBorderless(bool borderless);
   // Designed: at the bounds given; ScreenCenter: centred on the logical screen; Maximized: the

@@ -93,6 +93,23 @@ TEST(ButtonsTest, ClicksReachOnlyEnabledButtonsAndSpeedButtonsStayAsSet) {
   EXPECT_EQ(static_cast<QPushButton*>(amp.Widget())->text(), "A&&B");
 }
 
+TEST(Labels, AClickOnALabelIsTheLabelsOnly) {
+  Form f(200, 100);
+  Label lb(f, 10, 10, "CLICK TO CONTINUE");
+  int labelClicks = 0, formClicks = 0, formDowns = 0;
+  lb.OnClick = [&] { ++labelClicks; };
+  f.OnClick = [&] { ++formClicks; };
+  f.OnMouseDown = [&](MouseButton, ShiftState, int, int) { ++formDowns; };
+  f.Show();
+  Click(lb, 3, 3);
+  EXPECT_EQ(labelClicks, 1);
+  EXPECT_EQ(formClicks, 0);
+  EXPECT_EQ(formDowns, 0);
+  Click(f, 150, 80);
+  EXPECT_EQ(formClicks, 1);
+  EXPECT_EQ(labelClicks, 1);
+}
+
 TEST(ButtonsTest, CheckBoxesAndRadioButtons) {
   Form f(300, 100);
   CheckBox cb(f, 0, 0, 150, 20, "MISSION SCORE TABLE");

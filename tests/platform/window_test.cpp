@@ -118,6 +118,11 @@ TEST_F(Windows, ActivationRunsOnShowAndWhenWhatCoveredTheWindowCloses) {
 
   AskOpenFileName({"Tesk  load game", "/tmp", ""});
   EXPECT_EQ(activations, 5);
+
+  other.SetVisible(true);  // the same as Show
+  EXPECT_TRUE(other.Active());
+  other.SetVisible(false);
+  EXPECT_EQ(activations, 6);
 }
 
 TEST_F(Windows, NoWindowIsActiveWhileAMessageBoxIsUp) {
@@ -340,6 +345,8 @@ TEST_F(Windows, PlacementOnTheLogicalScreen) {
   EXPECT_EQ(menu.Widget()->pos(), QPoint(120, 80));
   EXPECT_EQ(menu.Left(), 20);
   EXPECT_TRUE(battle.Widget()->windowFlags() & Qt::FramelessWindowHint);
+  notice.SetCaption("Operation Dawn");
+  EXPECT_EQ(notice.Caption(), "Operation Dawn");
 }
 
 }  // namespace
