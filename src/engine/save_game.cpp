@@ -570,9 +570,16 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
     }
   }
 
+  // An aircraft back on its take-off cell stands over the unit it found there, which is its
+  // Under: whichever of the two the file brings first, the aircraft ends up on the map.
   auto put_on_map = [&path](const TUnitRecord& u, TUnitId id) {
     if (u.X == 0 && u.Y == 0) return;
-    if (!OnMap(u.X, u.Y) || IsUnitValue(MapGrid[u.X][u.Y])) throw IoError(Refusal(path, "unit cell"));
+    if (!OnMap(u.X, u.Y)) throw IoError(Refusal(path, "unit cell"));
+    TMapValue there = MapGrid[u.X][u.Y];
+    if (IsUnitValue(there) && u.Under != there) {
+      if (UnitTable[there].Under == id) return;  // the one on top is already there
+      throw IoError(Refusal(path, "unit cell"));
+    }
     MapGrid[u.X][u.Y] = id;
   };
   for (const SavedUnit& saved : game.units) {
@@ -584,17 +591,17 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
     TUnitRecord& rear = UnitTable[rear_id];
     rear = TUnitRecord{};
     rear.Alive = saved.main.Alive;
-    if (saved.main.Alive) {
-      rear.X = saved.rear.X;
-      rear.Y = saved.rear.Y;
-      put_on_map(rear, rear_id);
-    }
     rear.Heading = saved.rear.Heading;
     rear.Visible = saved.rear.Visible;
     rear.Class = saved.rear.Class;
     rear.Under = saved.rear.Under;
     rear.Picture = saved.rear.Picture;
     rear.UnitBelow = saved.rear.UnitBelow;
+    if (saved.main.Alive) {
+      rear.X = saved.rear.X;
+      rear.Y = saved.rear.Y;
+      put_on_map(rear, rear_id);
+    }
   }
 }
 

@@ -171,6 +171,45 @@ TEST_F(SavedGames, RoundTripRestoresTheGame) {
   EXPECT_EQ(UnitTable[60002].X, 0);  // waiting units stay off the map
 }
 
+// An aircraft back on its take-off cell stands over the ship that moved there (the ship is its
+// Under); the load puts the aircraft on top whichever of the two comes first in the file.
+TEST_F(SavedGames, AnAircraftOverAShipLoadsOnTop) {
+  Place(60002, 43, 8, 8);
+  Place(60001, 80, 8, 8);        // aircraft in an earlier slot than the ship under it
+  Place(60003, 53, 12, 8, 0);    // cruiser with its rear on (11, 8)
+  Place(60004, 80, 11, 8);       // aircraft in a later slot, over the rear cell
+  ASSERT_EQ(UnitTable[60001].Under, 60002);
+  ASSERT_EQ(UnitTable[60004].Under, 60103);
+  auto units = UnitTable;
+  fs::path file = folder / "SAVE" / "stacked.sav";
+  WriteSaveFile(file);
+
+  ResetGame();
+  ReadSaveFile(file);
+  EXPECT_EQ(MapGrid[8][8], 60001);
+  EXPECT_EQ(MapGrid[11][8], 60004);
+  EXPECT_EQ(MapGrid[12][8], 60003);
+  EXPECT_EQ(UnitTable[60001].Under, 60002);
+  EXPECT_EQ(UnitTable[60002].Under, units[60002].Under);
+  EXPECT_EQ(UnitTable[60004].Under, 60103);
+  EXPECT_EQ(UnitTable[60103].Under, units[60103].Under);
+}
+
+// Two units on one cell that do not stand on each other are a broken file.
+TEST_F(SavedGames, TwoUnitsOnOneCellAreRefused) {
+  Place(60001, 43, 8, 8);
+  Place(60002, 43, 9, 8);
+  fs::path file = folder / "SAVE" / "clash.sav";
+  WriteSaveFile(file);
+  std::vector<char> bytes(fs::file_size(file));
+  std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes[92 * 62 + 2] = 8;  // the second unit's X: both on (8, 8)
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  auto map = MapGrid;
+  EXPECT_THROW(ReadSaveFile(file), IoError);
+  EXPECT_TRUE(MapGrid == map);
+}
+
 TEST_F(SavedGames, SuggestedNames) {
   TurnNumber = 12;
   EXPECT_EQ(SuggestedSaveName(), "Operation Test_One T12");  // no separator in a file name
