@@ -53,7 +53,8 @@ void SelectCampaign(std::uint8_t recordNumber) {
 
 void PrepareMission() {
   MissionOver = 0;
-  if (TurnNumber != 0 || MissionSetupDone != 0) return;
+  // A loaded game (its turn may read 0) and a later showing only show the texts.
+  if (ResumingSavedGame != 0 || TurnNumber != 0 || MissionSetupDone != 0) return;
   MissionSetupDone = 1;
   if (GameKind == KindCampaign) ScenarioNumber = static_cast<std::uint8_t>(FindScenarioRecord(ScenarioCode));
   LoadScenarioRecord(ScenarioNumber);

@@ -15,7 +15,7 @@ void SelectCampaign(std::uint8_t recordNumber);
 
 // The briefing's first showing for a new mission: loads the record (and, in a campaign, its map,
 // sides and points), sets the mission up, places the defences and applies the starting
-// technologies. Once per mission (MissionSetupDone).
+// technologies. Once per mission (MissionSetupDone), never for a game being resumed.
 void PrepareMission();
 // Stores the scenario's starting technologies and applies them to the units.
 void ApplyScenarioTechnologies();

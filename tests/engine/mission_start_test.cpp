@@ -42,6 +42,22 @@ TEST_F(MissionStart, SetUpHappensOncePerMission) {
   EXPECT_EQ(MissionSetupDone, 0);
 }
 
+// A game saved at turn 1 loads with turn 0: its briefing shows the texts only, and places no
+// defences and applies no technologies a second time.
+TEST_F(MissionStart, ALoadedGameIsNotSetUpAgain) {
+  Place(60001, 43, 5, 5);
+  ResumingSavedGame = 1;
+  TurnNumber = 0;
+  MissionSetupDone = 0;
+  MissionOver = 1;
+  CurrentScenario.Name = "Kept";
+  EXPECT_NO_THROW(PrepareMission());
+  EXPECT_EQ(MissionOver, 0);
+  EXPECT_EQ(MissionSetupDone, 0);
+  EXPECT_EQ(CurrentScenario.Name, "Kept");
+  ResumingSavedGame = 0;
+}
+
 TEST_F(MissionStart, BattleStartBeginsTurnOne) {
   Objectives[1].Kind = ObjectiveDestroyAll;
   Objectives[1].Minor = 30;
