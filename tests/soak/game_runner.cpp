@@ -1,6 +1,7 @@
 #include "game_runner.h"
 
 #include <chrono>
+#include <set>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -149,6 +150,7 @@ class Runner {
   std::string last_order_;
   void CompareOrder();
   std::vector<std::filesystem::path> saves_;
+  std::set<std::string> broken_kinds_;
 };
 
 void SoakHost::ShowNotice() {
@@ -204,11 +206,19 @@ void Runner::Fault(const std::string& what) {
   if (report_.faults.size() < 30) report_.faults.push_back(Where() + ": " + what);
 }
 
+// A broken invariant is reported with where it first broke; the game goes on, so that one fault
+// does not hide the next, but a break of the same kind (same text but for the numbers) is told once.
 void Runner::Check(const std::string& when) {
   std::vector<std::string> broken = CheckInvariants();
-  if (broken.empty()) return;
-  for (const std::string& b : broken) Fault(when + ": " + b);
-  throw GameAborted{"invariants broken " + when};
+  for (const std::string& b : broken) {
+    std::string kind;
+    for (char c : b) {
+      const bool digit = c >= '0' && c <= '9';
+      if (!digit) kind += c;
+      else if (kind.empty() || kind.back() != '#') kind += '#';
+    }
+    if (broken_kinds_.insert(kind).second) Fault(when + ": " + b);
+  }
 }
 
 int Runner::Deadline() const {

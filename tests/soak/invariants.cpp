@@ -56,6 +56,16 @@ class Faults {
   std::vector<std::string> lines_;
 };
 
+// The hull-mark digit of a cell code counts the marks the hull-mark grid holds for that cell.
+void CheckMarkDigit(Faults& f, int x, int y, int code) {
+  if (code >= kFirstNonCode) return;
+  const int v = HullMarkGrid[x][y];
+  const int marks = (v / 100 != 0) + (v % 100 != 0);
+  if (code % 10 != marks)
+    f.Add("cell " + Cell(x, y) + " code " + std::to_string(code) + " counts " + std::to_string(code % 10) +
+          " hull marks, the hull-mark grid holds " + std::to_string(marks) + " (" + std::to_string(v) + ")");
+}
+
 void CheckMap(Faults& f, std::map<int, int>& seen) {
   for (int x = 1; x <= 100; ++x) {
     for (int y = 1; y <= 100; ++y) {
@@ -70,6 +80,7 @@ void CheckMap(Faults& f, std::map<int, int>& seen) {
       }
       if (!IsId(v)) {
         if (!Decodes(v)) f.Add("cell code " + std::to_string(v) + " at " + Cell(x, y) + " does not decode");
+        CheckMarkDigit(f, x, y, v);
         continue;
       }
       // The unit standing here, then any unit under it (a ship under a landed aircraft).
@@ -94,6 +105,7 @@ void CheckMap(Faults& f, std::map<int, int>& seen) {
         }
         w = u.Under;
       }
+      CheckMarkDigit(f, x, y, w);
       if (w >= kFirstNonCode) {
         f.Add("Under value " + std::to_string(w) + " at " + Cell(x, y) + " is not a cell code");
       } else if (!Decodes(w)) {
