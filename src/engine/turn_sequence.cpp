@@ -182,8 +182,9 @@ void SelectNextUnit() {
   TUnitId found = 0;
   if (previous != 0) {
     if (UnitTable[previous].Alive) MarkSelected(previous, false);
+    // A unit destroyed by its own order searches from (0, 0), the view's top-left corner.
     const TUnitRecord& p = UnitTable[previous];
-    if (p.X > 0) found = RingSearch(p.X, p.Y);
+    found = RingSearch(p.X, p.Y);
   }
   for (int k = 1; found == 0 && k <= PlayerUnitCount; ++k) {
     const TUnitRecord& u = UnitTable[PlayerId(k)];

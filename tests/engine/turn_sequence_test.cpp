@@ -44,6 +44,43 @@ TEST_F(TurnSequence, RingSearchTakesTheNearestThenTopBottomLeftRight) {
   EXPECT_EQ(UnitTable[60001].Selected, 0);
 }
 
+// Ties within one ring: bottom row before the left column, left column before the right one,
+// and a column is walked downwards.
+TEST_F(TurnSequence, RingTiesGoBottomThenLeftThenRight) {
+  struct Case {
+    int ax, ay, bx, by;  // a must win over b (b has the lower slot)
+  };
+  const Case cases[] = {
+      {11, 11, 9, 10},   // bottom row over left column
+      {9, 10, 11, 10},   // left column over right column
+      {12, 9, 12, 11},   // higher in the right column first (ring 2)
+  };
+  for (const Case& c : cases) {
+    ResetGame();
+    ClearMap();
+    Place(60001, 43, 10, 10);
+    Place(60002, 43, c.bx, c.by);
+    Place(60003, 43, c.ax, c.ay);
+    Acted({60001});
+    SelectedUnit = 60001;
+    SelectNextUnit();
+    EXPECT_EQ(SelectedUnit, 60003) << c.ax << "," << c.ay;
+  }
+}
+
+// A unit destroyed by its own order leaves the ring search at (0, 0): the unit nearest the
+// view's top-left corner comes next, not the first in slot order.
+TEST_F(TurnSequence, RingSearchFromADestroyedUnitStartsAtTheCorner) {
+  Place(60001, 43, 10, 10);
+  Place(60002, 43, 6, 6);
+  Place(60003, 43, 2, 3);
+  UnitTable[60001] = TUnitRecord{};
+  MapGrid[10][10] = 0;
+  SelectedUnit = 60001;
+  SelectNextUnit();
+  EXPECT_EQ(SelectedUnit, 60003);
+}
+
 TEST_F(TurnSequence, RearCellStandsForItsShip) {
   Place(60001, 43, 10, 10);
   Place(60002, 53, 13, 10, 0);  // rear at (12, 10), ring 2; main at ring 3
