@@ -98,6 +98,39 @@ TEST_F(StationCapture, ComputerCaptureGarrisonsOnlyInStationMissions) {
   }
 }
 
+// A player unit taking a computer major station draws the counterattack of that zone's group
+// in the station missions, and the last major station taken ends a kind-1 mission at once.
+TEST_F(StationCapture, TakingAMajorStationDrawsACounterattackAndChecksTheGoal) {
+  for (int kind : {ObjectiveTakeMajorStations, ObjectiveDestroyClass}) {
+    StationTable.Fill(TStation{});
+    int k = AddStation(5, 5, OwnerComputer, RankMajor);
+    StationTable[k].Zone = 6;
+    Objectives[1] = TObjective{};
+    Objectives[1].Kind = static_cast<std::uint8_t>(kind);
+    Objectives[1].Major = 5;
+    Objectives[1].Victory = 7;
+    Objectives[1].Minor = 9;
+    Objectives[1].TargetClass = 80;
+    Objectives[1].TargetCount = 1;
+    TurnNumber = 4;
+    MissionOver = 0;
+    MissionResult = ResultDefeat;
+    AiGroupCount = 1;
+    AiGroups[1].Zone = 6;
+    AiGroups[1].MemberCount = 1;
+    Place(60202, 43, 20, 20);
+    AiGroups[1].Members[1] = 60202;
+    Place(60001, 43, 5, 5);
+    CheckCaptures(60001, OwnerComputer);
+    EXPECT_EQ(StationTable[k].Owner, OwnerPlayer) << kind;
+    bool stations = kind == ObjectiveTakeMajorStations;
+    EXPECT_EQ(UnitTable[60202].Order, stations ? 12 : 0) << kind;
+    EXPECT_EQ(MissionOver, stations ? 1 : 0) << kind;
+    EXPECT_EQ(MissionResult, stations ? ResultMajorVictory : ResultDefeat) << kind;
+    MapGrid[5][5] = UnitTable[60001].Under;
+  }
+}
+
 TEST_F(StationCapture, GarrisonOfTheOwnZonesMajorStation) {
   int k = AddStation(5, 5, OwnerComputer, RankMajor);
   StationTable[k].Zone = 6;
