@@ -11,10 +11,23 @@ namespace hv {
 Table<MapColumn, 1, 100> MapGrid;
 Table<Table<std::uint16_t, 1, 100>, 1, 100> HullMarkGrid;
 
-TCellCode CellCodeAt(int x, int y) {
-  TMapValue v = MapGrid[x][y];
-  return v >= PlayerUnitBase ? UnitTable[v].Under : v;
+namespace {
+// Where the cell's own code is kept: the map value, or the Under of the unit standing there; an
+// aircraft back over a ship holds the ship's id, so the code is the ship's Under. A stack is
+// never deeper than that; a loop is left to DecodeCellCode's error.
+std::uint16_t& CodeHolder(int x, int y) {
+  std::uint16_t* holder = &MapGrid[x][y];
+  for (int depth = 0; *holder >= PlayerUnitBase && depth < 3; ++depth) {
+    if (*holder == PlayerUnitBase || *holder > 60400) {
+      throw RangeError("map value " + std::to_string(*holder) + " is not a unit");
+    }
+    holder = &UnitTable[*holder].Under;
+  }
+  return *holder;
 }
+}  // namespace
+
+TCellCode CellCodeAt(int x, int y) { return CodeHolder(x, y); }
 
 TCellInfo DecodeCellCode(TMapValue c) {
   if (c >= PlayerUnitBase) throw RangeError("map value " + std::to_string(c) + " is not a cell code");
@@ -51,14 +64,7 @@ TCellInfo DecodeCellCode(TMapValue c) {
   return info;
 }
 
-TCellInfo DecodeMapCell(int x, int y) {
-  TMapValue v = MapGrid[x][y];
-  if (v >= PlayerUnitBase) {
-    if (v == PlayerUnitBase || v > 60400) throw RangeError("map value " + std::to_string(v) + " is not a unit");
-    v = UnitTable[v].Under;
-  }
-  return DecodeCellCode(v);
-}
+TCellInfo DecodeMapCell(int x, int y) { return DecodeCellCode(CodeHolder(x, y)); }
 
 void ClearMap() {
   ScrollX = 0;
@@ -138,14 +144,6 @@ bool CrossedCells(int heading, CrossedCell out[2]) {
   }
 }
 
-void WriteCellCode(int x, int y, TCellCode c) {
-  TMapValue v = MapGrid[x][y];
-  if (v >= PlayerUnitBase) {
-    UnitTable[v].Under = c;
-  } else {
-    MapGrid[x][y] = c;
-  }
-}
 }  // namespace
 
 void UpdateHullMarks(TUnitId id, bool remove) {
@@ -186,7 +184,7 @@ void UpdateHullMarks(TUnitId id, bool remove) {
       if (!replaces) c += 1;
     }
     HullMarkGrid[cx][cy] = static_cast<std::uint16_t>(first * 100 + second);
-    WriteCellCode(cx, cy, static_cast<TCellCode>(c));
+    CodeHolder(cx, cy) = static_cast<TCellCode>(c);
     RedrawMapCell(cx, cy);
   }
 }

@@ -37,7 +37,8 @@ struct TCellInfo {
   bool operator==(const TCellInfo&) const = default;
 };
 
-// The cell's code: the map value, or the Under of the unit standing there.
+// The cell's code: the map value, or the Under of the unit standing there (of the ship below,
+// for an aircraft standing over one).
 TCellCode CellCodeAt(int x, int y);
 // Decodes one cell code; a code of 60000 or more is not a cell code (RangeError).
 TCellInfo DecodeCellCode(TMapValue code);

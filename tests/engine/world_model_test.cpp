@@ -235,6 +235,21 @@ TEST_F(WorldModel, CellUnderAUnitDecodesAsWhatIsUnder) {
   EXPECT_EQ(info.Coverage, 1);
 }
 
+// An aircraft back on its take-off cell can stand over a ship: the aircraft's Under is the ship's
+// id, and the cell's own code is the ship's Under.
+TEST_F(WorldModel, AnAircraftOverAShipDecodesTheCellBelowBoth) {
+  UnitTable[60001].Under = 3910;   // the ship, on a player station with coverage 1
+  UnitTable[60002].Under = 60001;  // the aircraft over it
+  MapGrid[4][4] = 60002;
+  EXPECT_EQ(CellCodeAt(4, 4), 3910);
+  TCellInfo info = DecodeMapCell(4, 4);
+  EXPECT_EQ(info.StationSymbol, 3);
+  EXPECT_EQ(info.Coverage, 1);
+  EXPECT_EQ(info.MarkCount, 0);
+  UnitTable[60001].Under = 60002;  // a loop is no cell code
+  EXPECT_THROW(DecodeMapCell(4, 4), RangeError);
+}
+
 TEST_F(WorldModel, ValuesThatAreNeitherCodeNorUnitAreRangeErrors) {
   MapGrid[2][2] = 60000;
   EXPECT_THROW(DecodeMapCell(2, 2), RangeError);
@@ -345,6 +360,19 @@ TEST_F(HullMarks, ComputerShipAndStandingUnit) {
   EXPECT_EQ(draws[0], "DrawUnit 60002");
   EXPECT_EQ(draws[1], "DrawTerrainCell 1 10 9");
   EXPECT_EQ(host.CallsStartingWith("CopyCellToView")[0], "CopyCellToView 336 378");
+}
+
+TEST_F(HullMarks, ACrossedCellUnderAnAircraftOverAShip) {
+  test::ScopedHost scoped(host);
+  UnitTable[60002].Under = 10;     // a ship on the crossed cell (9, 10)
+  UnitTable[60003].Under = 60002;  // an aircraft over it
+  MapGrid[9][10] = 60003;
+  UpdateHullMarks(60001, false);
+  EXPECT_EQ(UnitTable[60002].Under, 11);     // the mark is counted in the cell's own code
+  EXPECT_EQ(UnitTable[60003].Under, 60002);  // the aircraft still stands over the ship
+  EXPECT_EQ(MapGrid[9][10], 60003);
+  UpdateHullMarks(60001, true);
+  EXPECT_EQ(UnitTable[60002].Under, 10);
 }
 
 TEST_F(HullMarks, TwoShipsShareACell) {
