@@ -1,6 +1,6 @@
 // The data check: sets up every record of the scenario file the way the game selection and the
 // briefing do, at every difficulty and with several clock seeds, and lists what is wrong with the
-// data set. Usage: datacheck <game folder> [seeds]. Exit code 0 when nothing is wrong.
+// data set. Usage: datacheck <game folder> [seeds] [turns]. Exit code 0 when nothing is wrong.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +21,14 @@
 #include "game_state.h"
 #include "map_file.h"
 #include "map_grid.h"
+#include "mission_start.h"
 #include "mission_setup.h"
 #include "objectives.h"
+#include "orders.h"
 #include "scenario.h"
 #include "stations.h"
 #include "text_reader.h"
+#include "turn_sequence.h"
 #include "unit_classes.h"
 #include "unit_names.h"
 
@@ -241,9 +244,53 @@ void CheckMission(Report& rep, const std::string& where, const TScenarioRecord& 
       rep.Add(where, "station " + std::to_string(s) + " cannot be reached");
 }
 
-// Sets up record rec the way the game selection (or, in a campaign, the briefing) and the briefing do.
+// Every unit on the map stands on its cell, and every unit value of the map is a unit standing there.
+void CheckMapAndUnits(Report& rep, const std::string& where) {
+  for (int id = PlayerUnitBase + 1; id <= 60400; ++id) {
+    const TUnitRecord& u = UnitTable[id];
+    if (u.X == 0) continue;
+    if (u.X > MapWidth || u.Y < 1 || u.Y > MapHeight || MapGrid[u.X][u.Y] != id)
+      rep.Add(where, "unit " + std::to_string(id) + " is not on its cell");
+  }
+  for (int x = 1; x <= MapWidth; ++x)
+    for (int y = 1; y <= MapHeight; ++y) {
+      const TMapValue v = MapGrid[x][y];
+      if (v > PlayerUnitBase && (v > 60400 || UnitTable[v].X != x || UnitTable[v].Y != y))
+        rep.Add(where, "cell " + std::to_string(x) + "," + std::to_string(y) + " holds a unit that is elsewhere");
+    }
+}
+
+// The battle starts and the player lets the computer play its phases: the computer's zones, sectors
+// and lanes of the map carry it through them.
+void PlayEnemyPhases(Report& rep, CheckHost& host, const std::string& where, int turns) {
+  const bool ended = CatchMissionEnd([&] {
+    StartBattle();
+    for (int t = 0; t < turns && MissionOver == 0; ++t) {
+      for (int k = 1; k <= PlayerUnitCount; ++k) UnitTable[PlayerUnitBase + k].Acted = 1;
+      EndPlayerPhase();
+    }
+  });
+  for (const std::string& box : host.boxes) rep.Add(where, "message box in play \"" + box + "\"");
+  CheckMapAndUnits(rep, where + ", turn " + std::to_string(TurnNumber));
+  if (std::getenv("HV_DATACHECK_VERBOSE")) {
+    int alive[2] = {0, 0};
+    std::map<int, int> orders;
+    for (int k = 1; k <= PlayerUnitCount; ++k) alive[0] += UnitTable[PlayerUnitBase + k].Alive;
+    for (int k = 1; k <= EnemyUnitCount; ++k) {
+      const TUnitRecord& u = UnitTable[EnemyUnitBase + k];
+      alive[1] += u.Alive;
+      if (u.Alive && u.Class < 100) ++orders[u.Order];
+    }
+    std::string counts;
+    for (const auto& [o, n] : orders) counts += " " + std::to_string(o) + ":" + std::to_string(n);
+    std::printf("  played to turn %d%s: player %d alive, computer %d alive; orders%s\n", TurnNumber,
+                ended ? " (mission over)" : "", alive[0], alive[1], counts.c_str());
+  }
+}
+
+// Sets up record rec as the game selection (or the road of a campaign) and the briefing do.
 void SetUp(Report& rep, CheckHost& host, const TScenarioRecord& rec, std::uint8_t kind, int difficulty,
-           std::uint32_t seed, std::uint16_t carried) {
+           std::uint32_t seed, std::uint16_t carried, int playTurns) {
   std::string where = "record " + std::to_string(rec.Id) + " (code " + std::to_string(rec.Code) + ", " +
                       rec.Name.str() + "), " + DifficultyName(difficulty);
   if (kind == KindCampaign) where += ", campaign with " + std::to_string(carried) + " carried points";
@@ -255,29 +302,26 @@ void SetUp(Report& rep, CheckHost& host, const TScenarioRecord& rec, std::uint8_
     ResetCampaign();
     GameKind = kind;
     Difficulty = static_cast<std::uint8_t>(difficulty);
-    CampaignState.CarriedPoints = carried;
-    ScenarioNumber = static_cast<std::uint8_t>(rec.Id);
-    ScenarioCode = rec.Code;
-    MapNumber = rec.MapNumber;
-    PlayerSide = rec.PlayerSide;
-    EnemySide = rec.EnemySide;
-    ProductionPoints = rec.ProductionPoints;
-    ClearMap();
-    if (!LoadMapFile(MapNumber)) rep.Add(where, "the map file " + std::to_string(MapNumber) + " did not load whole");
-    LoadScenarioRecord(ScenarioNumber);
-    ClearMap();
-    LoadMapFile(MapNumber);
+    MissionOver = 0;
+    if (kind == KindCampaign) {
+      CampaignState.CarriedPoints = carried;
+      CampaignState.MissionIndex = 1;
+      PlayerSide = rec.PlayerSide;
+      ScenarioCode = rec.Code;
+    } else {
+      SelectScenario(static_cast<std::uint8_t>(rec.Id));
+    }
+    PrepareMission();
     CheckHomeZones(rep, where);
-    SetUpMission();
-    PlaceTile59Defences(CurrentScenario.Tile59DefenceChance, CurrentScenario.Tile59DefenceType);
-    PlaceStationDefences(CurrentScenario.StationDefence, CurrentScenario.StationDefenceType);
-    PlaceTile8Defences(CurrentScenario.Tile8Defence, CurrentScenario.Tile8DefenceType);
     for (const std::string& box : host.boxes) rep.Add(where, "message box \"" + box + "\"");
+    host.boxes.clear();
     CheckMission(rep, where, rec);
+    CheckMapAndUnits(rep, where);
     if (std::getenv("HV_DATACHECK_VERBOSE"))
       std::printf("%s: %dx%d, %d stations, %d zones, player %d units, computer %d units in %d groups\n",
                   where.c_str(), MapWidth, MapHeight, StationCount(), AiZoneCount, PlayerUnitCount,
                   EnemyUnitCount, AiGroupCount);
+    if (playTurns > 0) PlayEnemyPhases(rep, host, where, playTurns);
   } catch (const std::exception& e) {
     rep.Add(where, std::string("error: ") + e.what());
   }
@@ -353,11 +397,12 @@ void CheckTextFiles(Report& rep) {
 int main(int argc, char** argv) {
   using namespace hv;
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <game folder> [seeds]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <game folder> [seeds] [turns]\n", argv[0]);
     return 2;
   }
   GameFolder = argv[1];
   const int seeds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+  const int turns = argc > 3 ? std::max(0, std::atoi(argv[3])) : 6;  // enemy phases played per record
   CheckHost host;
   SetHost(&host);
   BuildClassTable();
@@ -385,7 +430,7 @@ int main(int argc, char** argv) {
         if (m.Kind == KindCampaign) rep.Add(where, "mission " + std::to_string(k) + " is a campaign");
         if (m.PlayerSide != rec.PlayerSide) rep.Add(where, "mission " + std::to_string(k) + " is played by another side");
         for (std::uint16_t carried : {0, 320}) {
-          SetUp(rep, host, m, KindCampaign, 2, static_cast<std::uint32_t>(k + carried), carried);
+          SetUp(rep, host, m, KindCampaign, 2, static_cast<std::uint32_t>(k + carried), carried, 0);
           ++setups;
         }
       }
@@ -398,7 +443,8 @@ int main(int argc, char** argv) {
     }
     for (int difficulty = 1; difficulty <= 3; ++difficulty)
       for (int s = 1; s <= (difficulty == 2 ? seeds : 1); ++s) {
-        SetUp(rep, host, rec, rec.Kind, difficulty, static_cast<std::uint32_t>(rec.Id * 31 + s * 7 + difficulty), 0);
+        SetUp(rep, host, rec, rec.Kind, difficulty, static_cast<std::uint32_t>(rec.Id * 31 + s * 7 + difficulty), 0,
+              difficulty == 2 && s == 1 ? turns : 0);
         ++setups;
       }
   }

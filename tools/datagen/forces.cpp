@@ -1,6 +1,7 @@
 // The force list file: both sides of every scenario code. A side is written as its force groups in
 // order, separated by blanks; a group is "class*count" or "class*count+class*count" (ClassA and
-// ClassB). Computer groups keep to four units, the member slots of an AI group.
+// ClassB). Computer groups keep to three units: a sector has at most three lanes, and a group of
+// four never finds a sector, so it would never leave its entry zone.
 //
 // Each entry is a key line (code + 0 for the player, + 1 for the computer, then the scenario's
 // name, which the reader skips) and one line of 81 numbers that begins with the ignored 0, so no
@@ -26,9 +27,9 @@ struct Forces {
 const std::vector<Forces>& Table() {
   static const std::vector<Forces> table = {
     {62, "Viking Hunt", "53*2 43*4 63*1 40*2 30*2 93*1",
-                        "73*1+70*1 53*2 53*2 43*3 30*3 27*2+25*2"},
+                        "73*1+70*1 53*2 53*2 43*3 30*3 27*2 25*2"},
     {82, "Station Fox", "3*4 43*4 44*2 53*2 30*2",
-                        "63*1+43*1 64*1 43*3 30*2+25*2 27*3"},
+                        "63*1+43*1 64*1 43*3 30*2 25*2 27*3"},
     {10, "Operation Bayern", "10*2 43*4 53*2 63*1 30*3 40*2 93*1",
                              "53*2 50*2 63*1+43*1 64*1+43*1 43*3 30*3 27*3 13*2"},
     {30, "West Star-Front", "32*2 43*2 63*1 44*2 30*2 53*1",
@@ -36,7 +37,7 @@ const std::vector<Forces>& Table() {
     {70, "Search and Destroy", "43*4 40*3 22*2 53*2 30*3 73*1",
                                "13*2 13*2 13*2 10*2 43*3 30*3 27*3 53*2"},
     {90, "Task Force Canada", "63*1 53*2 43*4 40*2 30*2 93*1 27*2",
-                              "53*2 50*2 43*3 43*3 30*2+27*2 63*1+40*2 25*3 13*2"},
+                              "53*2 50*2 43*3 43*3 30*2 27*2 63*1+40*2 25*3 13*2"},
     {112, "Stealth Offense", "13*4 14*2 16*2 10*3 43*3 53*1",
                              "27*3 25*3 53*2 50*2 43*2 28*2 63*1"},
     {120, "Death-Star Reich", "63*2 64*1 53*2 43*4 46*2 30*2 73*1 93*1",
@@ -46,8 +47,8 @@ const std::vector<Forces>& Table() {
     {64, "Planet Gunboats", "28*4 27*4 43*2 53*1",
                             "28*3 27*3 25*3 43*2 30*2"},
     {150, "Free Hunt Frontier", "63*2 64*1 53*3 54*1 43*6 46*2 30*4 73*1 93*2 22*2",
-                                "53*2 54*2 50*2 63*1+43*1 64*1+43*1 66*1 43*4 43*4 46*3 30*4 27*4 25*4 "
-                                "40*3 73*1+72*1 80*2 13*3"},
+                                "53*2 54*2 50*2 63*1+43*1 64*1+43*1 66*1 43*3 43*3 46*3 30*3 27*3 25*3 "
+                                "40*3 73*1+72*1 80*2 13*3 43*3 30*3 27*2"},
     {152, "Space Marines", "53*3 43*6 63*2 30*4 40*3 93*1 73*1",
                            "53*2 50*2 43*3 43*3 43*3 30*3 27*3 25*3 63*1+43*1 46*2 13*2"},
     {22, "Armored Stations", "43*4 53*2 63*1 30*2 40*2",
@@ -65,7 +66,7 @@ const std::vector<Forces>& Table() {
     {60, "Light Destroyers", "40*6 43*2 30*2 53*1",
                              "40*2 40*2 40*2 27*3 25*2"},
     {80, "Orbital Shield", "43*4 53*2 63*1 30*3 40*2",
-                           "53*2 43*3 30*3 27*2+25*2 40*2"},
+                           "53*2 43*3 30*3 27*2 25*2 40*2"},
     {100, "Operation Toronto", "63*2 53*3 43*5 30*3 40*2 73*1 93*1",
                                "53*2 50*2 30*3 43*3 43*3 27*3 25*3 63*1+43*1 13*2"},
     {110, "Operation Lazio", "53*2 43*4 30*3 63*1 40*2",
@@ -130,7 +131,7 @@ std::vector<int> Groups(const Forces& f, bool computer) {
     int a = 0, na = 0, b = 0, nb = 0;
     if (std::sscanf(group.c_str(), "%d*%d+%d*%d", &a, &na, &b, &nb) < 2)
       throw std::runtime_error(std::string("bad force group '") + group + "' in " + f.name);
-    if (computer && na + nb > 4) throw std::runtime_error(std::string("group over four units in ") + f.name);
+    if (computer && na + nb > 3) throw std::runtime_error(std::string("group over three units in ") + f.name);
     out.insert(out.end(), {a, na, b, nb});
   }
   if (out.size() > 80) throw std::runtime_error(std::string("more than 20 groups in ") + f.name);
