@@ -1,14 +1,14 @@
 #pragma once
-// A small open battlefield for the movement tests: an empty map, the class table, units placed
-// by hand, a recording host and a test clock.
+// A small open battlefield for the movement tests: a fresh game on an empty 40 x 40 map, units
+// placed by hand, a recording host and a test clock that stands still.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
+#include "fresh_game.h"
 #include "game_state.h"
 #include "map_grid.h"
 #include "objectives.h"
 #include "path_search.h"
+#include "place_unit.h"
 #include "radar_patterns.h"
 #include "recording_host.h"
 #include "screen_state.h"
@@ -16,20 +16,16 @@
 
 namespace hv::test {
 
-class MovementTest : public ::testing::Test {
+class MovementTest : public GameTest {
  protected:
+  MovementTest() : GameTest(KindMission, 0, 0) {}
+
   void SetUp() override {
-    BuildClassTable();
-    BuildRadarPatterns();
-    GameKind = KindMission;
-    ResetGame();
+    GameTest::SetUp();
     MapWidth = 40;
     MapHeight = 40;
-    ClearReachGrid();
-    host.clock = &clock;
     host.battle_window_active = false;  // the turn does not hand over unless a test wants it
   }
-  void TearDown() override { ResetGame(); }
 
   // Every cell open sea with no sector lines, so that cell codes are plain.
   static void OpenSea() {
@@ -38,52 +34,22 @@ class MovementTest : public ::testing::Test {
   }
 
   // A unit of the class with its class figures, on the map at (x, y). A two-cell ship's rear
-  // goes on the cell behind it (heading 0: to the west).
+  // goes on the cell behind it (heading 0: to the west) and carries the main record's figures,
+  // so that a test sees a step never charges the rear.
   static TUnitRecord& Place(TUnitId id, int cls, int x, int y, int visible = 1) {
-    TUnitRecord& u = UnitTable[id];
-    u = TUnitRecord{};
-    u.Id = id;
-    u.Class = static_cast<std::uint8_t>(cls);
-    u.Speed = ClassTable[cls].Speed;
-    u.Energy = ClassTable[cls].Energy;
-    u.Shield = ClassTable[cls].Shield;
-    u.Radar = ClassTable[cls].Radar;
-    u.MarkCode = ClassTable[cls].HullMark;
-    u.Alive = 1;
+    TUnitRecord& u = PlaceUnit(id, cls, x, y);
     u.Visible = static_cast<std::uint8_t>(visible);
-    PutOnMap(id, x, y);
-    if (IsTwoCellClass(cls)) {
-      TUnitId rear = static_cast<TUnitId>(id + RearCellOffset);
-      TUnitRecord& r = UnitTable[rear];
-      r = u;
-      r.Id = rear;
-      PutOnMap(rear, x - 1, y);
-    }
-    if (id < EnemyUnitBase) {
-      PlayerUnitCount = std::max<std::uint8_t>(PlayerUnitCount, static_cast<std::uint8_t>(id - PlayerUnitBase));
-    } else if (id < EnemyUnitBase + RearCellOffset) {
-      EnemyUnitCount = std::max<std::uint8_t>(EnemyUnitCount, static_cast<std::uint8_t>(id - EnemyUnitBase));
-    }
+    if (IsTwoCellClass(cls)) CopyMainIntoRear(id);
     return u;
   }
 
-  static void PutOnMap(TUnitId id, int x, int y) {
-    TUnitRecord& u = UnitTable[id];
-    u.X = static_cast<std::uint8_t>(x);
-    u.Y = static_cast<std::uint8_t>(y);
-    u.Under = MapGrid[x][y];
-    MapGrid[x][y] = id;
-  }
+  static void PutOnMap(TUnitId id, int x, int y) { StandUnit(id, x, y); }
 
   // Every cell of the window reachable.
   static void OpenReach() {
     for (auto& column : ReachGrid) column.Fill(1);
     ReachGrid[0][0] = 0;
   }
-
-  RecordingHost host;
-  TestClock clock{0, 0};
-  ScopedHost scoped{host, &clock};
 };
 
 constexpr TUnitId P1 = 60001, P2 = 60002, P3 = 60003;
