@@ -414,7 +414,9 @@ SavedGame ParseSaveFile(const std::filesystem::path& path) {
   if (GetU8(header, 23) == 0 || GetU16(header, 50) == 0) throw IoError(Refusal(path, "no scenario or map"));
   if (GetU8(game.records[2], 2) > 101) throw IoError(Refusal(path, "loss log"));
   if (GetU8(game.records[49], 2) > 29) throw IoError(Refusal(path, "markers"));
-  if (GetU8(game.records[19], 3) > 16) throw IoError(Refusal(path, "campaign"));
+  // A campaign records its missions at MissionIndex 1..16.
+  const int mission_index = GetU8(game.records[19], 3);
+  if (mission_index > 16 || (kind == KindCampaign && mission_index == 0)) throw IoError(Refusal(path, "campaign"));
 
   std::set<TUnitId> seen;
   for (std::size_t i = SaveHeaderRecords; i < count; ++i) {

@@ -282,6 +282,12 @@ TEST_F(SavedGames, BadFilesAreRefusedAndChangeNothing) {
       write("badscenario.sav", corrupt(23, 9)),                          // no record 9
       write("badcount.sav", corrupt(53, 120)),                           // 120 player units
       write("badmarker.sav", corrupt(50 * 62 + 2, 77)),                  // marker off the map
+      write("badmission.sav", corrupt(19 * 62 + 3, 17)),                 // campaign mission 17
+      write("nomission.sav", [&] {                                       // a campaign at mission 0
+        std::vector<char> c = corrupt(2, KindCampaign);
+        c[19 * 62 + 3] = 0;
+        return c;
+      }()),
       folder / "SAVE" / "missing.sav",
   };
   auto units = UnitTable;
