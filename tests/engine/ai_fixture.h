@@ -1,17 +1,18 @@
 #pragma once
-// A small battlefield for the computer-opponent tests: an empty 40 x 40 map, zones and units
-// written in code, the recording host and a test clock.
+// A small battlefield for the computer-opponent tests: a fresh game on an empty 40 x 40 map,
+// zones and units written in code, the recording host and a test clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
-#include <memory>
 
 #include "ai_groups.h"
 #include "ai_sectors.h"
 #include "ai_zones.h"
+#include "fresh_game.h"
 #include "game_state.h"
 #include "map_grid.h"
+#include "place_unit.h"
 #include "radar_patterns.h"
 #include "recording_host.h"
 #include "scenario.h"
@@ -22,25 +23,15 @@ namespace hv::test {
 
 constexpr TMapValue kLandCell = 37000;  // symbol 370: a land tile
 
-class AiFixture : public ::testing::Test {
+class AiFixture : public GameTest {
  protected:
-  RecordingHost host;
-  TestClock clock{36000000, 1};
-  std::unique_ptr<ScopedHost> scoped;
+  AiFixture() : GameTest(KindDeathMatch, 36000000, 1) {}
 
   void SetUp() override {
-    GameKind = KindDeathMatch;
-    BuildClassTable();
-    ResetGame();
-    AiZones.Fill(TAiZone{});
-    CurrentScenario = TScenarioRecord{};
+    GameTest::SetUp();
     MapWidth = 40;
     MapHeight = 40;
-    BuildRadarPatterns();
-    host.clock = &clock;
-    scoped = std::make_unique<ScopedHost>(host, &clock);
   }
-  void TearDown() override { scoped.reset(); }
 
   static void Zone(int z, int size, int x, int y, int station = 0, std::initializer_list<int> neighbours = {},
                    int home_code = 1) {
@@ -65,24 +56,10 @@ class AiFixture : public ::testing::Test {
     StationTable[0].X = static_cast<std::uint8_t>(std::max<int>(StationTable[0].X, k));
   }
 
-  // A unit standing on (x, y) with its class's figures; computer units join group `group`.
+  // A unit standing on (x, y) with its class's figures (x 0: off the map). A two-cell ship's rear
+  // is the test's to lay, where its heading wants it.
   static TUnitId Unit(TUnitId id, int cls, int x, int y) {
-    TUnitRecord& u = UnitTable[id];
-    const TUnitClass& c = ClassTable[cls];
-    u.Id = id;
-    u.Alive = 1;
-    u.Class = static_cast<std::uint8_t>(cls);
-    u.Speed = c.Speed;
-    u.Radar = c.Radar;
-    u.Shield = c.Shield;
-    u.Fire = c.Fire;
-    u.Energy = c.Energy;
-    u.X = static_cast<std::uint8_t>(x);
-    u.Y = static_cast<std::uint8_t>(y);
-    if (x != 0) {
-      u.Under = MapGrid[x][y];
-      MapGrid[x][y] = id;
-    }
+    PlaceUnit(id, cls, x, y, 0, Rear::LeftToTheTest);
     return id;
   }
   static TUnitId Enemy(int k, int cls, int x, int y, int group = 0, int order = 0, int zone = 0) {

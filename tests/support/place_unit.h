@@ -18,10 +18,13 @@ inline void StandUnit(TUnitId id, int x, int y) {
   MapGrid[x][y] = id;
 }
 
+// Whether PlaceUnit lays a two-cell ship's rear record or leaves it to the test.
+enum class Rear { Placed, LeftToTheTest };
+
 // A live unit of class cls with its class figures on (x, y) (x 0: off the map); a two-cell ship
 // gets its rear record on the cell one step behind it against its heading. The side's unit count
 // grows to take the unit in.
-inline TUnitRecord& PlaceUnit(TUnitId id, int cls, int x, int y, int heading = 0) {
+inline TUnitRecord& PlaceUnit(TUnitId id, int cls, int x, int y, int heading = 0, Rear rear_cell = Rear::Placed) {
   TUnitRecord& u = UnitTable[id];
   const TUnitClass& k = ClassTable[cls];
   u = TUnitRecord{};
@@ -45,7 +48,7 @@ inline TUnitRecord& PlaceUnit(TUnitId id, int cls, int x, int y, int heading = 0
     std::uint8_t& count = player ? PlayerUnitCount : EnemyUnitCount;
     if (slot > count) count = static_cast<std::uint8_t>(slot);
   }
-  if (IsTwoCellClass(cls)) {
+  if (IsTwoCellClass(cls) && rear_cell == Rear::Placed) {
     static const int dx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
     static const int dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
     const auto rear_id = static_cast<TUnitId>(id + RearCellOffset);
