@@ -150,15 +150,15 @@ void FillRecords() {
         .EnemyTechs({{10, 3, 1}}).Tile59(100, 4); }
   // Four stealth ships of six hide among the computer's patrols.
   { Rec(5, 70, MI, "Search and Destroy").Sides(1, 4).Map(70).Region(6).Points(2000)
-        .Goal(3, 10, 14, 18, 13, 4).Deploy(110, 0); }
+        .Goal(3, 12, 17, 24, 13, 4).Deploy(110, 0); }
   // A task force waits at the centre, facing west, while the main fleet comes in from the left.
   { Rec(6, 90, MI, "Task Force Canada").Sides(5, 7).Map(90).Region(2).Points(2500).StationDefence(100, 2)
         .Goal(1, 20, 26, 32).Deploy(150, 0)
         .Fixed({{63, 40, 30}, {43, 38, 27}, {43, 38, 33}, {53, 42, 27}, {53, 42, 33}}).Heading(4); }
   { Rec(7, 112, MI, "Stealth Offense").Sides(1, 2).Map(110).Region(7).Points(2000)
-        .Goal(5, 16, 22, 30).Deploy(150, 0); }
+        .Goal(5, 16, 24, 32).Deploy(150, 0); }
   { Rec(8, 120, MI, "Death-Star Reich").Sides(1, 2).Map(120).Region(11).Points(3000).StationDefence(100, 3)
-        .Goal(3, 12, 16, 22, 38, 2).Deploy(135, 0); }
+        .Goal(3, 16, 22, 30, 38, 2).Deploy(135, 0); }
   { Rec(9, 170, MI, "Space Defence").Sides(1, 11).Map(171).Region(1).Points(1700).StationDefence(90, 2)
         .Goal(2, 6, 5, 4, 0, 0, 0, 14).Deploy(150, 0).AttackPeriod(1)
         .Fixed({{13, 24, 30}, {53, 25, 29}, {73, 26, 28}, {50, 27, 29}, {10, 28, 30}, {43, 23, 3},
@@ -171,11 +171,11 @@ void FillRecords() {
   { Rec(11, 150, DM, "Free Hunt Frontier").Sides(9, 4).Map(150).Region(1).Points(15000).StationDefence(200, 5)
         .Goal(5, 4, 46, 58).Deploy(150, 160).EnemyTechs({{5, 2, 1}}); }
   { Rec(12, 152, MI, "Space Marines").Sides(9, 4).Map(150).Region(4).Points(4000).StationDefence(100, 3)
-        .Goal(1, 30, 38, 46).Deploy(150, 0); }
+        .Goal(1, 36, 46, 56).Deploy(150, 0); }
   { Rec(13, 22, DM, "Armored Stations").Sides(3, 2).Map(20).Region(2).Points(2000).StationDefence(200, 3)
         .Goal(5, 12, 18, 26).Deploy(140, 0); }
   { Rec(14, 162, DM, "Hidden In Meteors").Sides(10, 12).Map(160).Region(3).Points(2000)
-        .Goal(5, 16, 24, 34).Deploy(110, 0); }
+        .Goal(5, 18, 26, 36).Deploy(110, 0); }
   { Rec(15, 12, MI, "Space Bank").Sides(2, 3).Map(10).Region(10).Points(4000).StationDefence(160, 4)
         .Goal(4, 7, 6, 4, 8, 0, 4, 20).Deploy(160, 150)
         .Fixed({{8, 9, 1}, {8, 11, 1}, {43, 8, 2}, {43, 12, 2}, {46, 9, 3}, {46, 11, 3}, {73, 10, 4}})
@@ -194,23 +194,23 @@ void FillRecords() {
 
   // ---- 21..30 ----
   { Rec(21, 100, MI, "Operation Toronto").Sides(5, 2).Map(100).Region(7).Points(3000).StationDefence(100, 3)
-        .Goal(1, 24, 30, 38).Deploy(150, 130); }
+        .Goal(1, 28, 36, 44).Deploy(150, 130); }
   // A landing party waits in the north, facing east; the two major stations lie in the west.
   { Rec(22, 110, MI, "Operation Lazio").Sides(7, 1).Map(110).Region(12).Heading(0).Points(2500)
         .StationDefence(100, 2).Goal(1, 20, 26, 32).Deploy(150, 0)
         .Fixed({{53, 24, 4}, {43, 22, 6}, {43, 26, 6}, {30, 21, 3}, {30, 27, 3}}); }
   { Rec(23, 102, MI, "Fighter Wing").Sides(5, 11).Map(100).Region(4).Points(2000).StationDefence(100, 2)
-        .Goal(3, 10, 14, 18, 86, 3).Deploy(150, 0); }
+        .Goal(3, 16, 24, 32, 86, 3).Deploy(150, 0); }
   { Rec(24, 124, DM, "Free Hunt Empire").Sides(3, 4).Map(120).Region(3).Points(3000).StationDefence(100, 3)
         .Goal(5, 4, 36, 48).Deploy(150, 160); }
   // Two WarStars hold the middle of the yards.
   { Rec(25, 122, MI, "WarStar Wing").Sides(9, 4).Map(120).Region(9).Points(2000)
-        .Goal(5, 16, 24, 32).Deploy(150, 0).Fixed({{35, 30, 24}, {36, 30, 36}, {43, 32, 22}, {43, 32, 38}}); }
+        .Goal(5, 18, 28, 38).Deploy(150, 0).Fixed({{35, 30, 24}, {36, 30, 36}, {43, 32, 22}, {43, 32, 38}}); }
   { Rec(26, 130, MI, "Nuclear War").Sides(1, 11).Map(130).Region(14).Heading(0).Points(3000)
-        .StationDefence(100, 4).Goal(1, 24, 30, 38).Deploy(150, 160)
+        .StationDefence(100, 4).Goal(1, 28, 36, 44).Deploy(150, 160)
         .Fixed({{63, 20, 48}, {53, 20, 52}, {43, 22, 46}, {43, 22, 50}, {43, 22, 54}}); }
   { Rec(27, 160, MI, "Battleships!").Sides(10, 12).Map(160).Region(2).Points(2000)
-        .Goal(3, 12, 16, 22, 63, 3).Deploy(160, 0); }
+        .Goal(3, 14, 20, 26, 63, 3).Deploy(160, 0); }
   { Rec(28, 140, DM, "Free Hunt Cold War").Sides(1, 11).Map(140).Region(14).Points(2500).StationDefence(100, 2)
         .Goal(5, 4, 32, 42).Deploy(150, 0); }
   // Hold the three major stations of the Ural line; the computer attacks them every third turn.
@@ -221,12 +221,12 @@ void FillRecords() {
 
   // ---- 31..40 ----
   { Rec(31, 72, MI, "Planet Interceptors").Sides(3, 7).Map(70).Region(13).Points(2000).StationDefence(100, 2)
-        .Goal(5, 14, 20, 28).Deploy(150, 0); }
+        .Goal(5, 16, 24, 34).Deploy(150, 0); }
   // Stealth raiders against the supply ships that the set-up spreads over the zones.
   { Rec(32, 92, MI, "Stealth Force").Sides(2, 1).Map(90).Region(5).Points(1500)
-        .Goal(3, 10, 14, 20, 93, 4).Deploy(190, 0); }
+        .Goal(3, 16, 22, 30, 93, 4).Deploy(190, 0); }
   { Rec(33, 132, DM, "Counter Attack").Sides(1, 11).Map(130).Region(14).Points(2500).StationDefence(100, 2)
-        .Goal(5, 16, 26, 36).Deploy(150, 0); }
+        .Goal(5, 20, 28, 40).Deploy(150, 0); }
   { Rec(34, 172, DM, "Free Hunt Italia").Sides(1, 7).Map(170).Goal(5, 4, 32, 44).Region(12).Points(2500)
         .StationDefence(100, 2).Deploy(150, 0); }
   // Hold the three major stations of the Potsdam line; a squadron guards the middle one.
@@ -235,22 +235,22 @@ void FillRecords() {
         .Fixed({{63, 40, 30}, {43, 39, 27}, {43, 39, 33}, {53, 42, 24}, {53, 42, 36}}); }
   // A wall of gun platforms (tile 59) across the middle of the map.
   { Rec(36, 180, MI, "Firewall").Sides(1, 12).Map(180).Region(8).Points(3000).StationDefence(100, 3)
-        .Goal(1, 22, 28, 36).Deploy(150, 0).Tile59(60, 2); }
+        .Goal(1, 28, 36, 44).Deploy(150, 0).Tile59(60, 2); }
   { Rec(37, 182, DM, "Star Gate").Sides(6, 12).Map(180).Region(9).Points(3000).StationDefence(100, 2)
-        .Goal(5, 18, 28, 40).Deploy(150, 160); }
+        .Goal(5, 22, 32, 44).Deploy(150, 160); }
   { Rec(38, 190, DM, "Moons of Saturn").Sides(3, 7).Map(190).Region(13).Points(3000).StationDefence(100, 2)
-        .Goal(5, 18, 30, 42).Deploy(150, 0); }
+        .Goal(5, 24, 34, 48).Deploy(150, 0); }
   { Rec(39, 192, MI, "Hunt on Battleship").Sides(1, 2).Map(190).Region(10).Points(2500).StationDefence(100, 2)
-        .Goal(3, 10, 14, 20, 68, 1).Deploy(160, 0); }
+        .Goal(3, 20, 28, 38, 68, 1).Deploy(160, 0); }
   { Rec(40, 194, DM, "Free Hunt MotherShip").Sides(1, 8).Map(190).Region(6).Points(3000)
         .StationDefence(100, 2).Goal(5, 4, 40, 52).Deploy(170, 0); }
 
   // ---- 41..44 ----
   // Bombers wait at the computer's stations.
   { Rec(41, 134, MI, "Empire Bombers").Sides(1, 4).Map(130).Region(7).Points(2500).StationDefence(100, 2)
-        .Goal(3, 10, 14, 20, 86, 4).Deploy(150, 0); }
+        .Goal(3, 16, 24, 32, 86, 4).Deploy(150, 0); }
   { Rec(42, 44, MI, "The Dark Force").Sides(3, 2).Map(40).Region(11).Points(2500).StationDefence(100, 2)
-        .Goal(5, 16, 24, 34).Deploy(110, 0); }
+        .Goal(5, 18, 28, 38).Deploy(110, 0); }
   { Rec(43, 184, DM, "Free Hunt America").Sides(1, 12).Map(180).Region(5).Points(3000).StationDefence(100, 2)
         .Goal(5, 4, 36, 48).Deploy(150, 0); }
   { Rec(44, 24, DM, "Free Hunt Europa").Sides(3, 2).Map(20).Goal(5, 4, 22, 30).Region(10).Points(2000)
@@ -264,7 +264,7 @@ void FillRecords() {
 
   // ---- the fifth mission of the first campaign (code 50), so that campaign can be played on ----
   { Rec(48, 50, MI, "Operation Nebraska").Sides(1, 2).Map(40).Region(5).Points(3000).StationDefence(100, 3)
-        .Goal(1, 20, 26, 32).Deploy(150, 160).Restriction(3); }
+        .Goal(1, 22, 28, 36).Deploy(150, 160).Restriction(3); }
 }
 
 }  // namespace
