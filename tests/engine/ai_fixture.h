@@ -23,6 +23,21 @@ namespace hv::test {
 
 constexpr TMapValue kLandCell = 37000;  // symbol 370: a land tile
 
+// Zone z of the given size with its corner on (x, y); a normal zone (above 4) counts among the
+// zones in use.
+inline void LayZone(int z, int size, int x, int y, int station, std::initializer_list<int> neighbours,
+                    int home_code) {
+  TAiZone& zone = AiZones[z];
+  zone.Size = static_cast<std::uint8_t>(size);
+  zone.X = static_cast<std::uint8_t>(x);
+  zone.Y = static_cast<std::uint8_t>(y);
+  zone.Station = static_cast<std::uint8_t>(station);
+  zone.HomeCode = static_cast<std::uint8_t>(home_code);
+  int slot = 1;
+  for (int n : neighbours) zone.Neighbours[slot++] = static_cast<std::uint8_t>(n);
+  if (z > 4 && z - 4 > AiZoneCount) AiZoneCount = static_cast<std::uint8_t>(z - 4);
+}
+
 class AiFixture : public GameTest {
  protected:
   AiFixture() : GameTest(KindDeathMatch, 36000000, 1) {}
@@ -35,15 +50,7 @@ class AiFixture : public GameTest {
 
   static void Zone(int z, int size, int x, int y, int station = 0, std::initializer_list<int> neighbours = {},
                    int home_code = 1) {
-    TAiZone& zone = AiZones[z];
-    zone.Size = static_cast<std::uint8_t>(size);
-    zone.X = static_cast<std::uint8_t>(x);
-    zone.Y = static_cast<std::uint8_t>(y);
-    zone.Station = static_cast<std::uint8_t>(station);
-    zone.HomeCode = static_cast<std::uint8_t>(home_code);
-    int slot = 1;
-    for (int n : neighbours) zone.Neighbours[slot++] = static_cast<std::uint8_t>(n);
-    if (z > 4 && z - 4 > AiZoneCount) AiZoneCount = static_cast<std::uint8_t>(z - 4);
+    LayZone(z, size, x, y, station, neighbours, home_code);
   }
 
   static void Station(int k, int x, int y, int owner, int zone, int rank = RankMajor) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "ai_fixture.h"
 #include "ai_groups.h"
 #include "ai_sectors.h"
+#include "fresh_game.h"
 #include "game_state.h"
 #include "map_grid.h"
 #include "unit_classes.h"
@@ -11,20 +13,10 @@ namespace {
 
 constexpr TMapValue kLand = 37000;  // symbol 370: a land tile
 
-class ZoneSectors : public ::testing::Test {
+class ZoneSectors : public test::GameTest {
  protected:
-  void SetUp() override {
-    GameKind = KindDeathMatch;
-    BuildClassTable();
-    ResetGame();
-    AiZones.Fill(TAiZone{});
-  }
   static void Zone(int z, int size, int x, int y, int station = 0) {
-    AiZones[z].Size = static_cast<std::uint8_t>(size);
-    AiZones[z].X = static_cast<std::uint8_t>(x);
-    AiZones[z].Y = static_cast<std::uint8_t>(y);
-    AiZones[z].Station = static_cast<std::uint8_t>(station);
-    if (z > 4 && z - 4 > AiZoneCount) AiZoneCount = static_cast<std::uint8_t>(z - 4);
+    test::LayZone(z, size, x, y, station, {}, AiZones[z].HomeCode);
   }
   static void Land(int x, int y) { MapGrid[x][y] = kLand; }
   static TAiLane Lane(int x1, int y1, int x2, int y2, int cls, int fixed = 0) {

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "ai_zones.h"
+#include "fresh_game.h"
 #include "game_folder.h"
 #include "map_file.h"
 #include "map_grid.h"
+#include "map_text.h"
 #include "objectives.h"
 #include "recording_host.h"
+#include "scratch_folder.h"
 #include "scenario.h"
 #include "stations.h"
 
@@ -18,36 +21,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MapFileTest : public ::testing::Test {
+class MapFileTest : public test::GameTest {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / (std::string("hv_map_") + info->name());
-    fs::remove_all(root_);
+    GameTest::SetUp();  // an empty grid: no sector lines to tell apart from what the file places
     fs::create_directories(root_ / "BAZE" / "ZEM");
-    saved_folder_ = GameFolder;
     GameFolder = root_.string();
-    ResetGame();  // an empty grid: no sector lines to tell apart from what the file places
     Objectives[1].Kind = ObjectiveTakeMajorStations;
-    CurrentScenario = TScenarioRecord{};
-    SetHost(&host_);
-  }
-  void TearDown() override {
-    SetHost(nullptr);
-    GameFolder = saved_folder_;
-    fs::remove_all(root_);
   }
 
-  void WriteMap(int n, const std::string& text) {
-    std::ofstream out(root_ / "BAZE" / "ZEM" / ("A" + std::to_string(n) + "_OST.TXT"), std::ios::binary);
-    out << text;
-  }
+  void WriteMap(int n, const std::string& text) { test::WriteMapFile(root_, n, text); }
   int Boxes() const { return static_cast<int>(host_.CallsStartingWith("MessageBox FATAL ERROR LOADING FILE").size()); }
   static int Symbol(int x, int y) { return MapGrid[x][y] / 100; }
 
-  test::RecordingHost host_;
-  fs::path root_;
-  std::string saved_folder_;
+  test::RecordingHost& host_ = host;
+  test::ScratchFolder scratch_{"map"};
+  fs::path root_ = scratch_.path();
 };
 
 // The header lines of the zone section carry a number each, whose value does not count.

@@ -3,6 +3,7 @@
 #include "ai_groups.h"
 #include "defences.h"
 #include "loss_log.h"
+#include "map_text.h"
 #include "mission_setup.h"
 #include "objectives.h"
 #include "scenario.h"
@@ -11,22 +12,7 @@
 namespace hv {
 namespace {
 
-// A map file: size line, object lines, the kind-0 line, three skipped lines, zone lines, 0.
-struct MapText {
-  std::string objects;
-  std::string zones;
-  void Object(int code, int x, int y) {
-    objects += "1 " + std::to_string(code) + " " + std::to_string(x) + " " + std::to_string(y) + " obj\r\n";
-  }
-  void Zone(int z, int size, int x, int y, int home, int station) {
-    zones += std::to_string(z) + " " + std::to_string(size) + " " + std::to_string(x) + " " + std::to_string(y) +
-             " 0 0 0 0 0 " + std::to_string(home) + " " + std::to_string(station) + "\r\n";
-  }
-  std::string Text(int w, int h) const {
-    return std::to_string(w) + " " + std::to_string(h) + " 1\r\n" + objects + "0 0 0 0 END\r\n1\r\n1\r\n1\r\n" +
-           zones + "0\r\n";
-  }
-};
+using test::MapText;
 
 std::string Entry(int key, const std::string& groups) {
   return std::to_string(key) + " entry\r\n0 " + groups + "\r\n";
@@ -51,7 +37,7 @@ class SetUpMissionRun : public test::SetupFixture {
     WriteAllNames("USA", "P");
     WriteAllNames("GER", "C");
   }
-  void WriteMap(const MapText& map, int w = 40, int h = 30) { WriteFile("BAZE/ZEM/A7_OST.TXT", map.Text(w, h)); }
+  void WriteMap(const MapText& map, int w = 40, int h = 30) { test::WriteMapFile(folder, 7, map.Text(w, h)); }
 
   // Every live unit stands on the map, and the map and the records agree.
   void ExpectEveryLiveUnitPlaced() {

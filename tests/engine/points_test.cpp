@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fresh_game.h"
 #include "game_state.h"
 #include "objectives.h"
 #include "points.h"
@@ -9,14 +10,10 @@
 namespace hv::test {
 namespace {
 
-class PointsTest : public ::testing::Test {
+class PointsTest : public GameTest {
  protected:
-  RecordingHost host;
-  ScopedHost scoped{host};
   void SetUp() override {
-    ResetGame();
-    ResetCampaign();
-    BuildClassTable();
+    GameTest::SetUp();
     ProductionPoints = 1000;
     MissionScore = 100;
   }

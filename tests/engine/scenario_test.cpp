@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "errors.h"
+#include "fresh_game.h"
 #include "game_folder.h"
 #include "game_state.h"
 #include "objectives.h"
 #include "recording_host.h"
+#include "scratch_folder.h"
 #include "scenario.h"
 
 namespace hv {
@@ -18,26 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScenarioFileTest : public ::testing::Test {
+class ScenarioFileTest : public test::GameTest {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / (std::string("hv_scen_") + info->name());
-    fs::remove_all(root_);
+    GameTest::SetUp();
     fs::create_directories(root_ / "BAZE" / "SCEN");
-    saved_folder_ = GameFolder;
     GameFolder = root_.string();
-    CurrentScenario = TScenarioRecord{};
-    Objectives.Fill(TObjective{});
-    Difficulty = Captain;
-    SetHost(&host_);
-  }
-  void TearDown() override {
-    SetHost(nullptr);
-    GameFolder = saved_folder_;
-    GFINALE = 1;
-    Difficulty = Captain;
-    fs::remove_all(root_);
   }
 
   void WriteGenerated() {
@@ -58,9 +46,9 @@ class ScenarioFileTest : public ::testing::Test {
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
-  test::RecordingHost host_;
-  fs::path root_;
-  std::string saved_folder_;
+  test::RecordingHost& host_ = host;
+  test::ScratchFolder scratch_{"scen"};
+  fs::path root_ = scratch_.path();
 };
 
 TScenarioRecord Objective1Record(std::uint16_t id, std::uint8_t kind, std::uint8_t major, std::uint8_t victory,

@@ -1,6 +1,6 @@
 #pragma once
-// Fixtures for unit creation and mission set-up: a temporary game folder with name and force list
-// files written in code, a small map with home zones, a recording host and a test clock.
+// Fixtures for unit creation and mission set-up: a fresh game, a scratch game folder with name and
+// force list files written in code, a small map with home zones, a recording host and a test clock.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "ai_zones.h"
+#include "fresh_game.h"
 #include "game_folder.h"
 #include "game_state.h"
 #include "map_grid.h"
 #include "recording_host.h"
+#include "scratch_folder.h"
 #include "stations.h"
 #include "tech_levels.h"
 #include "unit_classes.h"
@@ -69,35 +71,19 @@ inline std::vector<std::string> Numbered(const std::string& prefix, int count) {
   return out;
 }
 
-class SetupFixture : public ::testing::Test {
+class SetupFixture : public GameTest {
  protected:
+  SetupFixture() : GameTest(0, 1000, 7) {}  // kind 0: no naming unless a test asks for it
+
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("hv_setup_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
+    GameTest::SetUp();
     std::filesystem::create_directories(folder / "BAZE" / "IME");
     GameFolder = folder.string();
-    GameKind = 0;  // no naming unless a test asks for it
-    BuildClassTable();
-    ResetGame();
-    ResetCampaign();
-    ClearTechLevels();
     PlayerSide = 1;
     EnemySide = 2;
     MapWidth = 40;
     MapHeight = 30;
     ClearMap();
-    for (int z = 1; z <= 26; ++z) AiZones[z] = TAiZone{};
-    host.clock = &clock;
-    SetHost(&host);
-    SetClock(&clock);
-  }
-  void TearDown() override {
-    SetHost(nullptr);
-    SetClock(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
   }
 
   void WriteFile(const std::string& relative, const std::string& text) {
@@ -181,9 +167,8 @@ class SetupFixture : public ::testing::Test {
     }
   }
 
-  std::filesystem::path folder;
-  RecordingHost host;
-  TestClock clock{1000, 7};
+  ScratchFolder scratch{"setup"};
+  std::filesystem::path folder = scratch.path();
 };
 
 }  // namespace hv::test
