@@ -560,7 +560,7 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
     std::uint16_t value = GetU16(r, 42);
     if (!OnMap(marker.X, marker.Y) || value >= PlayerUnitBase) throw IoError(Refusal(path, "marker cell"));
     // The markers go back into the list too, so that the next phase end restores their cells.
-    MapGrid[marker.X][marker.Y] = value;
+    MapGrid[marker.X][marker.Y] = static_cast<TMapValue>(value - value % 10);
   }
 
   for (int c = 1; c <= 12; ++c) {
@@ -605,9 +605,25 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
       put_on_map(rear, rear_id);
     }
   }
+  // The hull-mark grid is not saved, so no cell may count a mark yet: RestoreHullMarks puts them
+  // back. Left in the codes, the counts would be doubled then.
+  for (TUnitRecord& u : UnitTable)
+    if (u.Under < PlayerUnitBase) u.Under = static_cast<std::uint16_t>(u.Under - u.Under % 10);
 }
 
 }  // namespace
+
+void RestoreHullMarks() {
+  auto restore = [](TUnitId base, int count) {
+    for (int k = 1; k <= count; ++k) {
+      auto id = static_cast<TUnitId>(base + k);
+      const TUnitRecord& u = UnitTable[id];
+      if (u.Alive && u.X > 0 && IsTwoCellClass(u.Class) && u.Heading % 2 == 1) UpdateHullMarks(id, false);
+    }
+  };
+  restore(PlayerUnitBase, PlayerUnitCount);
+  restore(EnemyUnitBase, EnemyUnitCount);
+}
 
 void ReadSaveFile(const std::filesystem::path& path) {
   SavedGame game = ParseSaveFile(path);

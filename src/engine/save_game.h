@@ -35,6 +35,10 @@ void WriteSaveFile(const std::filesystem::path& path);
 // the file otherwise, with the game left as it was.
 void ReadSaveFile(const std::filesystem::path& path);
 
+// Puts back the hull marks of the diagonal two-cell ships after a load (the battle window's first
+// paint of a loaded game does it).
+void RestoreHullMarks();
+
 // The turn notice's SAVE GAME: the dialog, then the file. The caller lowers TurnNumber by one
 // around the call.
 void SaveGame();

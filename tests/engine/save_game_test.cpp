@@ -321,3 +321,30 @@ TEST_F(SavedGames, AFailedSaveKeepsTheOldFile) {
 
 }  // namespace
 }  // namespace hv
+
+namespace hv {
+namespace {
+
+TEST_F(SavedGames, HullMarksComeBackCountedOnce) {
+  BuildGame();
+  Place(60005, 43, 9, 10);  // stands on a cell the diagonal cruiser's hull crosses
+  UpdateHullMarks(60001, false);
+  UpdateHullMarks(60201, false);
+  auto map = MapGrid;
+  auto marks = HullMarkGrid;
+  auto under = UnitTable[60005].Under;
+  ASSERT_EQ(under % 10, 1);
+  fs::path file = folder / "SAVE" / "marks.sav";
+  WriteSaveFile(file);
+
+  ResetGame();
+  ReadSaveFile(file);
+  RestoreHullMarks();
+  EXPECT_EQ(UnitTable[60005].Under, under);
+  EXPECT_TRUE(HullMarkGrid == marks);
+  for (int x = 1; x <= MapWidth; ++x)
+    for (int y = 1; y <= MapHeight; ++y) EXPECT_EQ(MapGrid[x][y] % 10, map[x][y] % 10) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace hv
