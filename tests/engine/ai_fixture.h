@@ -40,13 +40,7 @@ inline void LayZone(int z, int size, int x, int y, int station, std::initializer
 
 class AiFixture : public GameTest {
  protected:
-  AiFixture() : GameTest(KindDeathMatch, 36000000, 1) {}
-
-  void SetUp() override {
-    GameTest::SetUp();
-    MapWidth = 40;
-    MapHeight = 40;
-  }
+  AiFixture() : GameTest({.kind = KindDeathMatch, .clock_start = 36000000, .map_width = 40, .map_height = 40}) {}
 
   static void Zone(int z, int size, int x, int y, int station = 0, std::initializer_list<int> neighbours = {},
                    int home_code = 1) {

@@ -18,12 +18,7 @@ namespace hv::test {
 
 class MovementTest : public GameTest {
  protected:
-  MovementTest() : GameTest(KindMission, 0, 0) {}
-
-  void SetUp() override {
-    GameTest::SetUp();
-    MapWidth = 40;
-    MapHeight = 40;
+  MovementTest() : GameTest({.kind = KindMission, .clock_step = 0, .map_width = 40, .map_height = 40}) {
     host.battle_window_active = false;  // the turn does not hand over unless a test wants it
   }
 

@@ -19,14 +19,7 @@ namespace hv::test {
 
 class RadarFixture : public GameTest {
  protected:
-  RadarFixture() : GameTest(KindDeathMatch, 0, 1) {}
-
-  void SetUp() override {
-    GameTest::SetUp();
-    MapWidth = 30;
-    MapHeight = 30;
-    Difficulty = Captain;
-  }
+  RadarFixture() : GameTest({.map_width = 30, .map_height = 30}) {}  // at Captain, as a fresh game is
 
   // Puts a unit on the map (and the rear record of a two-cell ship, a copy of it, on the cell to
   // the left) with the shield, shots and radar a test asks for.

@@ -73,7 +73,9 @@ inline std::vector<std::string> Numbered(const std::string& prefix, int count) {
 
 class SetupFixture : public GameTest {
  protected:
-  SetupFixture() : GameTest(0, 1000, 7) {}  // kind 0: no naming unless a test asks for it
+  // Kind 0: no naming unless a test asks for it.
+  SetupFixture()
+      : GameTest({.kind = 0, .clock_start = 1000, .clock_step = 7, .map_width = 40, .map_height = 30, .clear_map = true}) {}
 
   void SetUp() override {
     GameTest::SetUp();
@@ -81,9 +83,6 @@ class SetupFixture : public GameTest {
     GameFolder = folder.string();
     PlayerSide = 1;
     EnemySide = 2;
-    MapWidth = 40;
-    MapHeight = 30;
-    ClearMap();
   }
 
   void WriteFile(const std::string& relative, const std::string& text) {

@@ -13,14 +13,7 @@ namespace hv::test {
 
 class BattleFixture : public GameTest {
  protected:
-  BattleFixture() : GameTest(KindDeathMatch, 0, 1) {}
-
-  void SetUp() override {
-    GameTest::SetUp();
-    MapWidth = 30;
-    MapHeight = 30;
-    ClearMap();
-  }
+  BattleFixture() : GameTest({.kind = KindDeathMatch, .map_width = 30, .map_height = 30, .clear_map = true}) {}
 
   // Puts a live unit of class cls on (x, y) with its class figures; a two-cell ship gets its rear
   // cell one step behind it against its heading.

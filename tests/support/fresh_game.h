@@ -11,6 +11,7 @@
 #include "game_folder.h"
 #include "game_state.h"
 #include "map_file.h"
+#include "map_grid.h"
 #include "path_search.h"
 #include "purchase_list.h"
 #include "radar_patterns.h"
@@ -41,9 +42,7 @@ inline void StartFreshGame(std::uint8_t kind) {
   LastSeenMarkers.Fill(TLastSeenMarker{});
   PurchaseQueueCounts.Fill(0);
   ClearReachGrid();
-  SelectionBlink = 0;
-  NewContactSeen = 0;
-  EnemyPhaseActive = 0;
+  SelectionBlink = NewContactSeen = EnemyPhaseActive = 0;
   TileSetNumber = 1;
   GFINALE = 1;
   GameFolder.clear();
@@ -51,15 +50,28 @@ inline void StartFreshGame(std::uint8_t kind) {
   RandSeed = 0;
 }
 
+// What a fixture's game starts with, beyond the fresh game.
+struct GameSetup {
+  std::uint8_t kind = KindDeathMatch;
+  std::uint32_t clock_start = 0;
+  std::uint32_t clock_step = 1;
+  int map_width = 0;  // 0: the size the reset leaves
+  int map_height = 0;
+  bool clear_map = false;  // lay the open map of that size
+};
+
 // The base of every engine fixture: a fresh game in SetUp, the host and clock taken away and the
 // game reset again in TearDown, so that nothing leaks into the next test.
 class GameTest : public ::testing::Test {
  protected:
-  explicit GameTest(std::uint8_t kind = KindDeathMatch, std::uint32_t clock_start = 0, std::uint32_t clock_step = 1)
-      : clock(clock_start, clock_step), kind_(kind) {}
+  GameTest() : GameTest(GameSetup{}) {}
+  explicit GameTest(const GameSetup& setup) : clock(setup.clock_start, setup.clock_step), setup_(setup) {}
 
   void SetUp() override {
-    StartFreshGame(kind_);
+    StartFreshGame(setup_.kind);
+    if (setup_.map_width != 0) MapWidth = setup_.map_width;
+    if (setup_.map_height != 0) MapHeight = setup_.map_height;
+    if (setup_.clear_map) ClearMap();
     host.clock = &clock;
     SetHost(&host);
     SetClock(&clock);
@@ -67,14 +79,14 @@ class GameTest : public ::testing::Test {
   void TearDown() override {
     SetHost(nullptr);
     SetClock(nullptr);
-    StartFreshGame(kind_);
+    StartFreshGame(setup_.kind);
   }
 
   RecordingHost host;
   TestClock clock;
 
  private:
-  std::uint8_t kind_;
+  GameSetup setup_;
 };
 
 }  // namespace hv::test
