@@ -23,6 +23,7 @@
 #include "map_grid.h"
 #include "mission_goals.h"
 #include "mission_setup.h"
+#include "mission_start.h"
 #include "move_range.h"
 #include "objectives.h"
 #include "orders.h"
@@ -102,8 +103,6 @@ class Runner {
 
   void StartUp();
   void NewGame();
-  void Briefing();
-  void ApplyScenarioTechnologies();
   void BattleStart();
   void RestoreHullMarksAtFirstPaint();
   bool PlayMission();
@@ -246,6 +245,10 @@ void Runner::OnTurnNotice() {
   }
   last_turn_ = TurnNumber;
   Check("at the start of the turn");
+  if (stage_ != Stage::Reloading) {
+    const auto marks = CheckHullMarksAgainstShips();
+    if (!marks.empty()) ++report_.hull_mark_turns;
+  }
   if (TurnNumber == 1 && MissionResult != ResultDefeat) {
     Fault("the mission starts with MissionResult " + std::to_string(MissionResult) +
           " left from the mission before; a goal check that misses keeps it as this mission's result");
@@ -262,11 +265,17 @@ void Runner::OnTurnNotice() {
     // The view is not saved: the player scrolls back to where he was.
     ScrollX = pending_.scroll_x;
     ScrollY = pending_.scroll_y;
-    for (const std::string& d : CompareSnapshots(pending_.at_notice, TakeSnapshot(false)))
-      Fault("the loaded game differs from the saved one at the turn notice: " + d);
     clock_ = pending_.clock;
     player_ = *pending_.player;
     RestoreHullMarksAtFirstPaint();
+    // The range of the selected unit was drawn before the first paint put the hull marks back:
+    // the player clicks the unit again to see it as it is.
+    if (SelectedUnit != 0 && IsPlayerUnit(SelectedUnit) && UnitTable[SelectedUnit].Selected == 1 &&
+        UnitTable[SelectedUnit].Acted == 0 && UnitTable[SelectedUnit].Alive == 1 && UnitTable[SelectedUnit].X != 0) {
+      LeftClick(SelectedUnit);
+    }
+    for (const std::string& d : CompareSnapshots(pending_.at_notice, TakeSnapshot(false)))
+      Fault("the loaded game differs from the saved one at the turn notice: " + d);
     stage_ = Stage::Replaying;
     return;
   }
@@ -337,76 +346,22 @@ void Runner::NewGame() {
   const TScenarioRecord& rec = records[static_cast<std::size_t>(spec_.record - 1)];
   report_.name = rec.Name.str() + " (record " + std::to_string(spec_.record) + ", kind " + std::to_string(rec.Kind) +
                  ", " + DifficultyName(spec_.difficulty) + ", seed " + std::to_string(spec_.seed) + ")";
-  // The main menu, the difficulty screen and the game selection.
+  // The main menu, the difficulty screen, the game selection and the briefing.
   MissionOver = 0;
   GameKind = spec_.kind;
   Difficulty = spec_.difficulty;
   if (GameKind == KindCampaign) {
-    ScenarioCode = rec.Missions[1];
-    PlayerSide = rec.PlayerSide;
-    CampaignState.Name = rec.Name.view();
-    CampaignState.MissionIndex = 1;
-    CampaignState.RecordNo = static_cast<std::uint8_t>(rec.Id);
-    CampaignState.CampaignCode = rec.Code;
+    SelectCampaign(static_cast<std::uint8_t>(spec_.record));
   } else {
-    ScenarioCode = rec.Code;
-    ScenarioNumber = static_cast<std::uint8_t>(rec.Id);
-    MapNumber = rec.MapNumber;
-    PlayerSide = rec.PlayerSide;
-    EnemySide = rec.EnemySide;
-    ProductionPoints = rec.ProductionPoints;
-    ClearMap();
-    LoadMapFile(MapNumber);
-    LoadScenarioRecord(static_cast<std::uint8_t>(FindScenarioRecord(ScenarioCode)));
+    SelectScenario(static_cast<std::uint8_t>(spec_.record));
   }
-  Briefing();
-}
-
-// The briefing's first activation for a new mission.
-void Runner::Briefing() {
-  MissionOver = 0;
-  if (TurnNumber != 0 || MissionSetupDone != 0) return;
-  MissionSetupDone = 1;
-  if (GameKind == KindCampaign) ScenarioNumber = static_cast<std::uint8_t>(FindScenarioRecord(ScenarioCode));
-  LoadScenarioRecord(ScenarioNumber);
-  if (GameKind == KindCampaign) {
-    MapNumber = CurrentScenario.MapNumber;
-    PlayerSide = CurrentScenario.PlayerSide;
-    EnemySide = CurrentScenario.EnemySide;
-    ProductionPoints = CurrentScenario.ProductionPoints + CampaignState.CarriedPoints;
-    ClearMap();
-    LoadMapFile(MapNumber);
-  }
-  if (UnitTable[PlayerUnitBase + 1].X == 0) SetUpMission();
-  PlaceTile59Defences(CurrentScenario.Tile59DefenceChance, CurrentScenario.Tile59DefenceType);
-  PlaceStationDefences(CurrentScenario.StationDefence, CurrentScenario.StationDefenceType);
-  PlaceTile8Defences(CurrentScenario.Tile8Defence, CurrentScenario.Tile8DefenceType);
-  ApplyScenarioTechnologies();
-}
-
-void Runner::ApplyScenarioTechnologies() {
-  for (std::uint8_t side = 1; side <= 2; ++side) {
-    for (int k = 1; k <= 10; ++k) {
-      const TScenarioTech& t = CurrentScenario.StartTechs[side][k];
-      if (t.Category == 0) continue;
-      if (t.Kind >= 1 && t.Kind <= 5) TechLevels[side][t.Category][t.Kind] = t.Level;
-      ApplyTechToCategory(side, t.Category, t.Kind, t.Level, 0);
-    }
-  }
+  PrepareMission();
 }
 
 // The battle window's first activation (a new mission or a game just loaded).
 void Runner::BattleStart() {
-  GroupList = TGroupList{};
-  BuildZoneSectors();
-  EnemyPhaseActive = 0;
-  SelectedUnit = 0;
-  OrderMode = 1;
   host_.repair_enabled = false;
-  GroupMode = 0;
-  SelectionBlink = 1;
-  BuildRadarPatterns();
-  StartPlayerTurn();
+  StartBattle();
   RestoreHullMarksAtFirstPaint();
 }
 
@@ -414,12 +369,7 @@ void Runner::BattleStart() {
 // notice is modal over the freshly shown battle window, so that paint comes while it is up.
 void Runner::RestoreHullMarksAtFirstPaint() {
   if (BattleJustLoaded == 0) return;
-  auto restore = [](TUnitId id) {
-    const TUnitRecord& u = UnitTable[id];
-    if (u.Alive == 1 && IsTwoCellClass(u.Class) && u.Heading % 2 == 1) UpdateHullMarks(id, false);
-  };
-  for (int k = 1; k <= PlayerUnitCount; ++k) restore(static_cast<TUnitId>(PlayerUnitBase + k));
-  for (int k = 1; k <= EnemyUnitCount; ++k) restore(static_cast<TUnitId>(EnemyUnitBase + k));
+  RestoreHullMarks();
   BattleJustLoaded = 0;
 }
 
@@ -606,7 +556,7 @@ bool Runner::NextCampaignMission() {
     ResetCampaign();
     return false;
   }
-  Briefing();
+  PrepareMission();
   last_turn_ = 0;
   return true;
 }
@@ -669,7 +619,7 @@ std::string GameReport::Summary() const {
   s << name << ": " << missions << " mission(s), " << missions_ended << " ended (results";
   for (int r : results) s << " " << r;
   s << ")" << (capped ? ", stopped at the turn cap" : "") << ", " << turns << " turns, " << orders << " orders, "
-    << enemy_phases << " enemy phases, " << shots << " shots, " << reloads << " reloads compared, "
+    << enemy_phases << " enemy phases, " << shots << " shots, " << reloads << " reloads compared, " << hull_mark_turns << " turn starts with stray hull marks, "
     << faults.size() << " fault(s)";
   return s.str();
 }

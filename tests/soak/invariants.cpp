@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "ai_groups.h"
@@ -12,6 +13,7 @@
 #include "errors.h"
 #include "game_state.h"
 #include "loss_log.h"
+#include "move_range.h"
 #include "map_grid.h"
 #include "objectives.h"
 #include "screen_state.h"
@@ -24,7 +26,7 @@ namespace hv::soak {
 namespace {
 
 constexpr int kLastUnitId = 60400;
-constexpr TMapValue kFirstNonCode = 59901;
+constexpr TMapValue kFirstNonCode = 60000;  // codes are 1..59999
 
 bool IsId(int v) { return v > PlayerUnitBase && v <= kLastUnitId; }
 bool IsRearId(int id) {
@@ -172,6 +174,27 @@ void CheckUnits(Faults& f, const std::map<int, int>& seen) {
     if (IsTwoCellClass(u.Class) && u.X != 0 && UnitTable[id + RearCellOffset].X == 0)
       f.Add(name + ": a two-cell ship on the map without its rear cell");
   }
+}
+
+// The move-range highlight shows only the reach of the selected unit while it may still act.
+void CheckHighlight(Faults& f) {
+  const TUnitId sel = SelectedUnit;
+  const bool may_act = sel != 0 && IsPlayerUnit(sel) && UnitTable[sel].Alive == 1 && UnitTable[sel].Acted == 0 &&
+                       UnitTable[sel].X != 0;
+  const int reach = may_act ? MoveReach(UnitTable[sel]) : -1;
+  int stray = 0;
+  std::string first;
+  for (int x = 1; x <= MapWidth; ++x) {
+    for (int y = 1; y <= MapHeight; ++y) {
+      const TCellCode c = CellCodeAt(x, y);
+      if (c >= kFirstNonCode || DecodeCellCode(c).Highlight == 0) continue;
+      if (may_act && std::max(std::abs(x - UnitTable[sel].X), std::abs(y - UnitTable[sel].Y)) <= reach) continue;
+      if (stray++ == 0) first = Cell(x, y);
+    }
+  }
+  if (stray > 0)
+    f.Add(std::to_string(stray) + " cell(s) highlighted outside the move range of the selected unit " +
+          std::to_string(sel) + (may_act ? "" : " (which cannot act)") + ", the first at " + first);
 }
 
 void CheckCounts(Faults& f) {
@@ -337,6 +360,50 @@ void Walk(const Visit& v, bool with_hull_marks) {
 
 }  // namespace
 
+std::vector<std::string> CheckHullMarksAgainstShips() {
+  // The two cells beside a diagonal ship that its hull crosses, with the quarter it crosses.
+  struct Crossed {
+    int dx, dy, direction;
+  };
+  auto crossed = [](int heading, Crossed out[2]) {
+    switch (heading) {
+      case 1: out[0] = {-1, 0, 2}; out[1] = {0, -1, 4}; return true;
+      case 3: out[0] = {0, -1, 3}; out[1] = {1, 0, 1}; return true;
+      case 5: out[0] = {0, 1, 2}; out[1] = {1, 0, 4}; return true;
+      case 7: out[0] = {-1, 0, 3}; out[1] = {0, 1, 1}; return true;
+      default: return false;
+    }
+  };
+  std::map<std::pair<int, int>, std::multiset<int>> expected;
+  for (int id = PlayerUnitBase + 1; id <= EnemyUnitBase + 100; ++id) {
+    if (!IsMainId(id)) continue;
+    const TUnitRecord& u = UnitTable[id];
+    Crossed c[2];
+    if (u.Alive != 1 || u.X == 0 || !IsTwoCellClass(u.Class) || !crossed(u.Heading, c)) continue;
+    for (const Crossed& k : c) expected[{u.X + k.dx, u.Y + k.dy}].insert(k.direction);
+  }
+  std::vector<std::string> out;
+  for (int x = 1; x <= MapWidth; ++x) {
+    for (int y = 1; y <= MapHeight; ++y) {
+      std::multiset<int> held;
+      const HullMarkPair marks = DecodeHullMarkCell(x, y);
+      for (int i = 1; i <= 2; ++i)
+        if (marks[i].Mark != 0) held.insert(marks[i].Direction);
+      const auto it = expected.find({x, y});
+      const std::multiset<int> want = it == expected.end() ? std::multiset<int>{} : it->second;
+      if (held == want) continue;
+      auto list = [](const std::multiset<int>& m) {
+        std::string t;
+        for (int d : m) t += (t.empty() ? "" : ",") + std::to_string(d);
+        return t.empty() ? std::string("none") : t;
+      };
+      out.push_back("cell " + Cell(x, y) + " holds hull marks " + list(held) + " where the diagonal ships cross " +
+                    list(want));
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> CheckInvariants() {
   Faults f;
   std::map<int, int> seen;
@@ -344,6 +411,7 @@ std::vector<std::string> CheckInvariants() {
     CheckMap(f, seen);
     CheckUnits(f, seen);
     CheckCounts(f);
+    CheckHighlight(f);
   } catch (const GameError& e) {
     f.Add(std::string("table index out of bounds while checking: ") + e.what());
   }

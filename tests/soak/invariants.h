@@ -16,9 +16,14 @@ namespace hv::soak {
 //   the same cell, and every cell code decodes;
 // - counts within their bands (units, aircraft, groups, zones, stations, losses, markers,
 //   contacts, sightings, group list) and unit figures within their class and technology;
+// - the move-range highlight lies only within the reach of the selected unit while it may act;
 // - the fields the rules use as indices (group, zone, sector, lane, heading, class, radar) lie
 //   within their tables.
 std::vector<std::string> CheckInvariants();
+
+// The hull-mark grid against the diagonal two-cell ships on the map: every cell that a hull
+// crosses holds that hull's mark, and no other cell holds one.
+std::vector<std::string> CheckHullMarksAgainstShips();
 
 // The state a saved game carries or that the turn start rebuilds from it, in one comparable
 // value: units, map, hull marks, stations, losses, markers, objectives, technology, campaign and

@@ -73,6 +73,7 @@ struct WorldCase {
   int record;
   int difficulty;
 };
+void PrintTo(const WorldCase& c, std::ostream* os) { *os << "record " << c.record << " level " << c.difficulty; }
 
 std::vector<WorldCase> WorldCases() {
   std::vector<WorldCase> out;
@@ -148,6 +149,9 @@ struct DataCase {
   int difficulty;
   std::string name;
 };
+void PrintTo(const DataCase& c, std::ostream* os) {
+  *os << "record " << c.record << " (" << c.name << ") level " << c.difficulty;
+}
 
 std::vector<DataCase> DataCases() {
   std::vector<DataCase> out;
