@@ -209,6 +209,10 @@ void Runner::Fault(const std::string& what) {
 // does not hide the next, but a break of the same kind (same text but for the numbers) is told once.
 void Runner::Check(const std::string& when) {
   std::vector<std::string> broken = CheckInvariants();
+  // A loaded game has its marks back only from the first paint, during the turn notice.
+  if (BattleJustLoaded == 0) {
+    for (std::string& line : CheckHullMarksAgainstShips()) broken.push_back(std::move(line));
+  }
   for (const std::string& b : broken) {
     std::string kind;
     for (char c : b) {
@@ -245,10 +249,6 @@ void Runner::OnTurnNotice() {
   }
   last_turn_ = TurnNumber;
   Check("at the start of the turn");
-  if (stage_ != Stage::Reloading) {
-    const auto marks = CheckHullMarksAgainstShips();
-    if (!marks.empty()) ++report_.hull_mark_turns;
-  }
   if (TurnNumber == 1 && MissionResult != ResultDefeat) {
     Fault("the mission starts with MissionResult " + std::to_string(MissionResult) +
           " left from the mission before; a goal check that misses keeps it as this mission's result");
@@ -619,7 +619,7 @@ std::string GameReport::Summary() const {
   s << name << ": " << missions << " mission(s), " << missions_ended << " ended (results";
   for (int r : results) s << " " << r;
   s << ")" << (capped ? ", stopped at the turn cap" : "") << ", " << turns << " turns, " << orders << " orders, "
-    << enemy_phases << " enemy phases, " << shots << " shots, " << reloads << " reloads compared, " << hull_mark_turns << " turn starts with stray hull marks, "
+    << enemy_phases << " enemy phases, " << shots << " shots, " << reloads << " reloads compared, "
     << faults.size() << " fault(s)";
   return s.str();
 }

@@ -32,7 +32,6 @@ struct GameReport {
   int enemy_phases = 0;
   int shots = 0;            // fire orders given in fire-order waits
   int reloads = 0;          // save and reload round trips compared
-  int hull_mark_turns = 0;  // turn starts whose hull marks disagree with the diagonal ships
   std::vector<int> results; // MissionResult of each ended mission
   std::vector<std::string> faults;
   std::string Summary() const;
