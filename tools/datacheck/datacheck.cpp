@@ -139,7 +139,7 @@ void CheckMission(Report& rep, const std::string& where, const TScenarioRecord& 
   }
 
   bool playerAircraft = false, enemyAircraft = false, enemyStealth = false;
-  bool playerAntiStealth = false, playerAntiAir = false;
+  bool playerAntiStealth = false, playerAntiAir = false, playerSupply = false;
   std::map<int, int> groupSize;
   for (int side = 0; side <= 1; ++side) {
     const TUnitId base = side ? EnemyUnitBase : PlayerUnitBase;
@@ -162,6 +162,7 @@ void CheckMission(Report& rep, const std::string& where, const TScenarioRecord& 
         if (IsAircraft(u.Class)) playerAircraft = true;
         if (AntiStealthClasses.Contains(u.Class)) playerAntiStealth = true;
         if (AntiAirClasses.Contains(u.Class)) playerAntiAir = true;
+        if (u.Class >= 90 && u.Class <= 99) playerSupply = true;
       } else {
         if (IsAircraft(u.Class)) enemyAircraft = true;
         if (IsStealth(u.Class)) enemyStealth = true;
@@ -179,6 +180,8 @@ void CheckMission(Report& rep, const std::string& where, const TScenarioRecord& 
   if (enemyAircraft && enemyStations == 0) rep.Add(where, "the computer has aircraft but no station");
   if (enemyStealth && !playerAntiStealth) rep.Add(where, "the computer has stealth ships and the player nothing that sees them");
   if (enemyAircraft && !playerAntiAir) rep.Add(where, "the computer has aircraft and the player nothing that sees them");
+  // A ship's energy lasts 30 to 45 cells; beyond the smallest maps the fleet needs its own supply.
+  if (MapWidth > 36 && !playerSupply) rep.Add(where, "no supply ship in the player's fleet on a map this large");
 
   // Fixed units stand where the record puts them (or one cell to the right).
   for (int f = 1; f <= 15; ++f) {
