@@ -480,6 +480,9 @@ struct LoadBackup {
 
 bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
 
+// A loaded cell code keeps its symbol only.
+std::uint16_t SymbolOnly(std::uint16_t code) { return static_cast<std::uint16_t>(code - code % 100); }
+
 void LayOver(const SavedGame& game, const std::filesystem::path& path) {
   const auto& rec = game.records;
   const Record& header = rec[0];
@@ -560,7 +563,7 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
     std::uint16_t value = GetU16(r, 42);
     if (!OnMap(marker.X, marker.Y) || value >= PlayerUnitBase) throw IoError(Refusal(path, "marker cell"));
     // The markers go back into the list too, so that the next phase end restores their cells.
-    MapGrid[marker.X][marker.Y] = static_cast<TMapValue>(value - value % 10);
+    MapGrid[marker.X][marker.Y] = SymbolOnly(value);
   }
 
   for (int c = 1; c <= 12; ++c) {
@@ -605,10 +608,10 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
       put_on_map(rear, rear_id);
     }
   }
-  // The hull-mark grid is not saved, so no cell may count a mark yet: RestoreHullMarks puts them
-  // back. Left in the codes, the counts would be doubled then.
+  // Coverage, the move-range highlight and the hull marks are not saved with the map: the battle
+  // start rebuilds them. Left in the codes under the units, they would be counted twice then.
   for (TUnitRecord& u : UnitTable)
-    if (u.Under < PlayerUnitBase) u.Under = static_cast<std::uint16_t>(u.Under - u.Under % 10);
+    if (u.Under < PlayerUnitBase) u.Under = SymbolOnly(u.Under);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(SavedGames, RoundTripRestoresTheGame) {
   for (TUnitId id = 60001; id <= 60400; ++id) {
     TUnitRecord want = units[id];
     if (want.Class != 0 || want.Alive) want.Id = id;
-    if (id == 60004) want.Under = 10;  // the true covered code, without the marker's symbol
+    if (id == 60004) want.Under = 0;  // the covered symbol, without the marker's; no coverage digit
     if (id >= 60101 && id <= 60199 && !IsTwoCellClass(units[id - 100].Class)) continue;
     if (id >= 60301 && !IsTwoCellClass(units[id - 100].Class)) continue;
     if (id == 60101 || id == 60301) want.Id = 0;  // rear records carry only their own fields
@@ -166,7 +166,7 @@ TEST_F(SavedGames, RoundTripRestoresTheGame) {
   EXPECT_EQ(MapGrid[9][9], 60101);
   EXPECT_EQ(MapGrid[16][14], 60301);
   EXPECT_EQ(MapGrid[12][12], 60004);
-  EXPECT_EQ(MapGrid[14][3], 6320);   // the marker cell keeps the marker
+  EXPECT_EQ(MapGrid[14][3], 6300);   // the marker cell keeps the marker, not the saved coverage
   EXPECT_EQ(MapGrid[5][25], 4000);   // the saved owner drawn on the station
   EXPECT_EQ(UnitTable[60002].X, 0);  // waiting units stay off the map
 }
