@@ -56,6 +56,9 @@ void PrepareMission() {
   // A loaded game (its turn may read 0) and a later showing only show the texts.
   if (ResumingSavedGame != 0 || TurnNumber != 0 || MissionSetupDone != 0) return;
   MissionSetupDone = 1;
+  // A campaign's next mission must not start with the result of the one before: a goal met too
+  // late leaves the result as it is.
+  MissionResult = ResultDefeat;
   if (GameKind == KindCampaign) ScenarioNumber = static_cast<std::uint8_t>(FindScenarioRecord(ScenarioCode));
   LoadScenarioRecord(ScenarioNumber);
   if (GameKind == KindCampaign) {

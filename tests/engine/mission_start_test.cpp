@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "battle_fixture.h"
+#include "game_folder.h"
+#include "scratch_folder.h"
 #include "mission_start.h"
 #include "objectives.h"
 #include "scenario.h"
@@ -56,6 +61,28 @@ TEST_F(MissionStart, ALoadedGameIsNotSetUpAgain) {
   EXPECT_EQ(MissionSetupDone, 0);
   EXPECT_EQ(CurrentScenario.Name, "Kept");
   ResumingSavedGame = 0;
+}
+
+TEST_F(MissionStart, ANewMissionStartsWithoutTheLastResult) {
+  test::ScratchFolder scratch("mission_start");
+  std::filesystem::create_directories(scratch.path() / "BAZE" / "SCEN");
+  GameFolder = scratch.path().string();
+  TScenarioRecord rec;
+  rec.Id = 1;
+  rec.Code = 10;
+  rec.Kind = KindMission;
+  rec.Objective1.Kind = ObjectiveDestroyAll;
+  auto image = EncodeScenarioRecord(rec);
+  std::ofstream(scratch.path() / "BAZE" / "SCEN" / "SCENARIO.FLS", std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  Place(60001, 43, 5, 5);  // already set up: SetUpMission is not needed
+  GameKind = KindMission;
+  ScenarioNumber = 1;
+  MissionResult = ResultMajorVictory;  // what the campaign's last mission ended with
+  PrepareMission();
+  EXPECT_EQ(MissionResult, ResultDefeat);
+  EXPECT_EQ(MissionSetupDone, 1);
+  GameFolder.clear();
 }
 
 TEST_F(MissionStart, BattleStartBeginsTurnOne) {
