@@ -226,6 +226,7 @@ int Runner::Deadline() const {
       return o.Minor;
     case ObjectiveHoldMajorStations:
     case ObjectiveEscort:
+    case ObjectiveHuntTransporters:  // "... in TurnLimit turns"
       return o.TurnLimit;
     default:
       return 0;

@@ -16,7 +16,7 @@ struct GameSpec {
   int record = 1;                 // scenario record number; for a campaign its campaign record
   std::uint8_t difficulty = 2;    // 1 CADET, 2 CAPTAIN, 3 ADMIRAL
   std::uint32_t seed = 1;         // the clock's start and the player's own generator
-  int turn_cap = 40;              // objectives without a deadline stop here; with one, deadline + 1 is a fault
+  int turn_cap = 40;              // objectives without a deadline stop here; with one, a turn past it is a fault
   int save_every = 0;             // save and reload at the start of every n-th turn; 0 never
   double time_cap_seconds = 120;  // wall-clock limit of the whole game
   std::string save_folder;        // where the saved games go (created, and the files removed after)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "ai_zones.h"
 #include "contacts.h"
@@ -79,7 +80,7 @@ TUnitId ScriptedPlayer::ChooseUnit() const {
   return 0;
 }
 
-std::pair<int, int> ScriptedPlayer::HuntGoal(const TUnitRecord& u) const {
+std::pair<int, int> ScriptedPlayer::HuntGoal(TUnitId id, const TUnitRecord& u) const {
   // Where the enemy was last seen, then the computer's stations, then its home zones, then the
   // middle of the map.
   std::pair<int, int> best{0, 0};
@@ -94,13 +95,21 @@ std::pair<int, int> ScriptedPlayer::HuntGoal(const TUnitRecord& u) const {
   }
   if (best.first != 0) return best;
   best = NearestStation(u, [](const TStation& s) { return s.Owner == OwnerComputer; });
-  if (best.first != 0) return best;
+  // A computer station a few cells off is worth the trip; once there, or with none, the unit
+  // sweeps the computer's zones one after the other, each unit starting at another zone.
+  if (best.first != 0 && Dist2(u.X, u.Y, best.first, best.second) > 9) return best;
+  std::vector<std::pair<int, int>> centres;
   const std::uint8_t alliance = GetAlliance(EnemySide);
-  for (int z = 1; z <= 4; ++z) {
+  for (int z = 1; z <= std::min(26, 4 + AiZoneCount); ++z) {
     const TAiZone& zone = AiZones[z];
-    if (zone.HomeCode == alliance && zone.X > 0) return {zone.X, zone.Y + 2};
+    if (zone.X == 0) continue;
+    if (z <= 4 && zone.HomeCode != alliance) continue;
+    const int half = z <= 4 ? 2 : zone.Size / 2;
+    centres.emplace_back(std::min<int>(MapWidth, zone.X + half), std::min<int>(MapHeight, zone.Y + half));
   }
-  return {std::max(1, MapWidth / 2), std::max(1, MapHeight / 2)};
+  if (centres.empty()) return {std::max(1, MapWidth / 2), std::max(1, MapHeight / 2)};
+  const std::size_t start = static_cast<std::size_t>(id) + TurnNumber / 6;
+  return centres[start % centres.size()];
 }
 
 std::pair<int, int> ScriptedPlayer::Goal(TUnitId id) const {
@@ -161,7 +170,7 @@ std::pair<int, int> ScriptedPlayer::Goal(TUnitId id) const {
     default:
       break;
   }
-  return HuntGoal(u);
+  return HuntGoal(id, u);
 }
 
 PlayerOrder ScriptedPlayer::Decide(TUnitId id, bool repair_enabled) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "game_state.h"
 
@@ -38,7 +39,7 @@ class ScriptedPlayer {
   std::pair<int, int> Goal(TUnitId id) const;
 
  private:
-  std::pair<int, int> HuntGoal(const TUnitRecord& u) const;
+  std::pair<int, int> HuntGoal(TUnitId id, const TUnitRecord& u) const;
   std::mt19937 rng_;
   // Where each unit stood at its last order and how many orders in a row it did not get nearer.
   std::map<TUnitId, std::pair<int, int>> last_cell_;

@@ -61,6 +61,7 @@ bool HasDeadline(const TObjective& o) {
       return o.Minor > 0;
     case ObjectiveHoldMajorStations:
     case ObjectiveEscort:
+    case ObjectiveHuntTransporters:
       return o.TurnLimit > 0;
     default:
       return false;
@@ -111,7 +112,7 @@ TEST_P(WorldGame, PlaysToItsEndWithEveryInvariantHolding) {
     spec.save_every = 3;
     spec.save_folder = (folder_ / "SAVE").string();
     const GameReport r = PlayGame(spec);
-    // The campaign's missions both have deadlines; the kind-6 record has none.
+    // The campaign's missions both have deadlines.
     ExpectClean(r, rec.Kind == KindCampaign || HasDeadline(rec.Objective1));
     EXPECT_GE(r.reloads, 1) << "no save and reload was compared";
     if (rec.Kind == KindCampaign && !r.results.empty() && r.results.front() >= 1) {
