@@ -15,7 +15,14 @@
 #include "errors.h"
 #include "game_state.h"
 #include "game_folder.h"
+#include "clock.h"
 #include "game_runner.h"
+#include "invariants.h"
+#include "map_grid.h"
+#include "mission_start.h"
+#include "screen_state.h"
+#include "stations.h"
+#include "unit_classes.h"
 #include "scenario.h"
 #include "soak_world.h"
 
@@ -126,6 +133,108 @@ INSTANTIATE_TEST_SUITE_P(Soak, WorldGame, ::testing::ValuesIn(WorldCases()),
                            const TScenarioRecord rec = SoakScenarios()[static_cast<std::size_t>(param_info.param.record - 1)];
                            return CaseName(rec.Name.str()) + "_level" + std::to_string(param_info.param.difficulty);
                          });
+
+// ---- the checks themselves ----
+
+// A freshly set-up mission of the world is clean, and each kind of damage is reported.
+struct Damage {
+  const char* name;
+  void (*apply)();
+  const char* expected;  // a piece of the report line
+};
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+TUnitId FirstLiveShip() {
+  for (int k = 1; k <= PlayerUnitCount; ++k) {
+    const TUnitRecord& u = UnitTable[PlayerUnitBase + k];
+    if (u.Alive == 1 && u.X != 0 && !IsTwoCellClass(u.Class) && !IsFixedClass(u.Class) && !IsAircraftClass(u.Class))
+      return static_cast<TUnitId>(PlayerUnitBase + k);
+  }
+  return 0;
+}
+
+const Damage kDamages[] = {
+    {"record off its cell", [] { UnitTable[FirstLiveShip()].X += 1; }, "whose record says"},
+    {"dead unit on the map", [] { UnitTable[FirstLiveShip()].Alive = 0; }, "not alive"},
+    {"Under not a cell code", [] { UnitTable[FirstLiveShip()].Under = PlayerUnitBase; }, "is not a cell code"},
+    {"count beyond its band", [] { PlayerUnitCount = 95; }, "PlayerUnitCount"},
+    {"hull-mark digit without a mark",
+     [] {
+       const TUnitRecord& u = UnitTable[FirstLiveShip()];
+       MapGrid[u.X + 1][u.Y] = static_cast<TMapValue>(MapGrid[u.X + 1][u.Y] < PlayerUnitBase ? MapGrid[u.X + 1][u.Y] + 1 : 1);
+     },
+     "hull marks"},
+    {"stray highlight",
+     [] {
+       SelectedUnit = 0;
+       MapGrid[MapWidth][MapHeight] = static_cast<TMapValue>(MapGrid[MapWidth][MapHeight] + 50);
+     },
+     "highlighted"},
+    {"station shown with another owner", [] { StationTable[1].Owner = OwnerComputer; }, "shows symbol"},
+    {"id on two cells",
+     [] { MapGrid[MapWidth][1] = FirstLiveShip(); },
+     "found on the map 2 times"},
+};
+
+class InvariantCheck : public ::testing::TestWithParam<Damage> {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = TempFolder("checks");
+    std::filesystem::remove_all(folder_);
+    WriteSoakWorld(folder_);
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  void SetUp() override {
+    SetClock(&clock_);
+    GameFolder = folder_.string();
+    BuildClassTable();
+    ResetGame();
+    ResetCampaign();
+    GameKind = KindMission;
+    Difficulty = Captain;
+    SelectScenario(2);
+    PrepareMission();
+  }
+  void TearDown() override { SetClock(nullptr); }
+  static std::filesystem::path folder_;
+  TestClock clock_{36'000'000, 1};
+};
+std::filesystem::path InvariantCheck::folder_;
+
+TEST_P(InvariantCheck, ACleanMissionPassesAndTheDamageIsReported) {
+  ASSERT_NE(FirstLiveShip(), 0);
+  const std::vector<std::string> clean = CheckInvariants();
+  EXPECT_TRUE(clean.empty()) << clean.front();
+  EXPECT_TRUE(CheckHullMarksAgainstShips().empty());
+  GetParam().apply();
+  const std::vector<std::string> broken = CheckInvariants();
+  ASSERT_FALSE(broken.empty()) << GetParam().name << " went unnoticed";
+  bool named = false;
+  for (const std::string& line : broken) named = named || line.find(GetParam().expected) != std::string::npos;
+  EXPECT_TRUE(named) << GetParam().name << ": " << broken.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, InvariantCheck, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& param_info) { return CaseName(param_info.param.name); });
+
+TEST_F(InvariantCheck, SnapshotsNameTheFieldThatDiffersAndForgiveWhatALoadCannotKeep) {
+  const Snapshot before = TakeSnapshot(false);
+  EXPECT_TRUE(CompareSnapshots(before, TakeSnapshot(false)).empty());
+  const TUnitId id = FirstLiveShip();
+  UnitTable[id].Energy = static_cast<std::uint8_t>(UnitTable[id].Energy - 1);
+  const std::vector<std::string> diff = CompareSnapshots(before, TakeSnapshot(false));
+  ASSERT_EQ(diff.size(), 1u);
+  EXPECT_NE(diff[0].find("unit " + std::to_string(id) + " Energy"), std::string::npos) << diff[0];
+  UnitTable[id].Energy = static_cast<std::uint8_t>(UnitTable[id].Energy + 1);
+  // A hull-mark digit is rebuilt after a load: left out of the loose comparison, not the exact one.
+  const Snapshot exact = TakeSnapshot(true);
+  MapGrid[MapWidth][MapHeight] = static_cast<TMapValue>(MapGrid[MapWidth][MapHeight] + 1);
+  EXPECT_TRUE(CompareSnapshots(before, TakeSnapshot(false)).empty());
+  EXPECT_FALSE(CompareSnapshots(exact, TakeSnapshot(true)).empty());
+}
 
 // ---- the game's own data set ----
 
