@@ -50,6 +50,13 @@ int CountMajorStations(int owner) {
   return n;
 }
 
+int CountComputerTransportersLost() {
+  int n = 0;
+  for (int i = 1; i <= LossLog[0].Class; ++i)
+    if (LossLog[i].Owner == OwnerComputer && LossLog[i].Class >= 1 && LossLog[i].Class <= 9) ++n;
+  return n;
+}
+
 int CountComputerLosses(int cls) {
   int n = 0;
   for (int i = 1; i <= LossLog[0].Class; ++i)
@@ -150,6 +157,15 @@ void CheckEndOfTurn() {
       if (TurnNumber >= goal.Minor) {
         MissionOver = 1;
         MissionResult = AnyComputerUnitAlive() ? ResultDefeat : ResultMinorVictory;
+      }
+      break;
+    case ObjectiveHuntTransporters:
+      // Judged at its turn limit like the other timed goals, by the transporters destroyed;
+      // otherwise such a mission could never end while the player has a unit left.
+      if (goal.TurnLimit > 0 && TurnNumber >= goal.TurnLimit) {
+        MissionOver = 1;
+        MissionResult = ResultDefeat;
+        GradeByCount(CountComputerTransportersLost());
       }
       break;
     default:

@@ -166,6 +166,22 @@ TEST_F(MissionGoals, EscortEndsWhenEveryEscortIsGoneOrAtTurnLimit) {
   EXPECT_EQ(MissionResult, ResultMinorVictory);
 }
 
+TEST_F(MissionGoals, TransporterHuntEndsAtItsTurnLimit) {
+  Goal(ObjectiveHuntTransporters, 3, 2, 1, 10);
+  Lose(2, OwnerComputer);
+  Lose(8, OwnerComputer);
+  Lose(3, OwnerPlayer);   // the player's own transporter does not count
+  Lose(43, OwnerComputer);
+  TurnNumber = 9;
+  EXPECT_FALSE(CheckMissionGoals());
+  CheckEndOfTurn();
+  EXPECT_EQ(MissionOver, 0);
+  TurnNumber = 10;
+  CheckEndOfTurn();
+  EXPECT_EQ(MissionOver, 1);
+  EXPECT_EQ(MissionResult, ResultVictory);  // two transporters
+}
+
 TEST_F(MissionGoals, LastPlayerUnitLostIsADefeat) {
   Goal(ObjectiveDestroyClass, 5, 7, 9);
   Objectives[1].TargetClass = 43;
