@@ -214,18 +214,18 @@ void BM_WholeHeadlessGame(benchmark::State& state) {
     state.SkipWithError("the game folder holds no mission");
     return;
   }
-  soak::GameSpec spec;
-  spec.game_folder = HV_GAME_DIR;
-  spec.record = largest.record;
-  spec.difficulty = Captain;
-  spec.seed = 1;
-  spec.turn_cap = 60;
-  spec.time_cap_seconds = 600;
+  soak::GameSetup setup;
+  setup.game_folder = HV_GAME_DIR;
+  setup.record = largest.record;
+  setup.difficulty = Captain;
+  setup.seed = 1;
+  setup.turn_cap = 60;
+  setup.time_cap_seconds = 600;
   GameFolder = HV_GAME_DIR;
-  spec.kind = KindOf(largest.record);
+  setup.kind = KindOf(largest.record);
   soak::GameReport report;
   for (auto _ : state) {
-    report = soak::PlayGame(spec);
+    report = soak::PlayGame(setup);
     if (!report.faults.empty()) {
       state.SkipWithError(report.faults.front().c_str());
       break;

@@ -72,7 +72,7 @@ class SoakHost : public test::RecordingHost {
 
 class Runner {
  public:
-  explicit Runner(const GameSpec& spec) : spec_(spec), host_(*this), player_(spec.seed * 2654435761u + 17) {}
+  explicit Runner(const GameSetup& setup) : setup_(setup), host_(*this), player_(setup.seed * 2654435761u + 17) {}
 
   GameReport Run();
 
@@ -110,7 +110,7 @@ class Runner {
   void ComparisonPoint(const std::string& what);
   int Deadline() const;
 
-  GameSpec spec_;
+  GameSetup setup_;
   GameReport report_;
   SoakHost host_;
   TestClock clock_{0, 1};
@@ -253,7 +253,7 @@ void Runner::OnTurnNotice() {
                       std::to_string(Objectives[1].Kind) + " ends the mission by turn " + std::to_string(deadline)};
   }
   if (TurnNumber > kHardTurnLimit) throw GameAborted{"more than " + std::to_string(kHardTurnLimit) + " turns"};
-  if (deadline == 0 && TurnNumber > spec_.turn_cap) throw CapReached{};
+  if (deadline == 0 && TurnNumber > setup_.turn_cap) throw CapReached{};
 
   if (stage_ == Stage::Reloading) {
     // The view is not saved: the player scrolls back to where he was.
@@ -273,7 +273,7 @@ void Runner::OnTurnNotice() {
     stage_ = Stage::Replaying;
     return;
   }
-  if (stage_ == Stage::None && spec_.save_every > 0 && TurnNumber >= 2 && TurnNumber % spec_.save_every == 0) SaveHere();
+  if (stage_ == Stage::None && setup_.save_every > 0 && TurnNumber >= 2 && TurnNumber % setup_.save_every == 0) SaveHere();
 }
 
 void Runner::OnBanner(const std::string& caption) {
@@ -317,8 +317,8 @@ void Runner::OnPause() {
   }
   if (++pauses_ % 512 != 0) return;
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-  if (elapsed > spec_.time_cap_seconds) {
-    throw GameAborted{"the game ran past its time cap of " + std::to_string(spec_.time_cap_seconds) + " s"};
+  if (elapsed > setup_.time_cap_seconds) {
+    throw GameAborted{"the game ran past its time cap of " + std::to_string(setup_.time_cap_seconds) + " s"};
   }
 }
 
@@ -327,7 +327,7 @@ void Runner::OnMessageBox(const std::string& text) { Fault("message box: " + tex
 // ---- the way into a game ----
 
 void Runner::StartUp() {
-  GameFolder = spec_.game_folder;
+  GameFolder = setup_.game_folder;
   BuildClassTable();
   ResetGame();
   ResetCampaign();
@@ -335,19 +335,19 @@ void Runner::StartUp() {
 
 void Runner::NewGame() {
   const std::vector<TScenarioRecord> records = ReadScenarioFile();
-  if (spec_.record < 1 || spec_.record > static_cast<int>(records.size()))
-    throw GameAborted{"no scenario record " + std::to_string(spec_.record)};
-  const TScenarioRecord& rec = records[static_cast<std::size_t>(spec_.record - 1)];
-  report_.name = rec.Name.str() + " (record " + std::to_string(spec_.record) + ", kind " + std::to_string(rec.Kind) +
-                 ", " + DifficultyName(spec_.difficulty) + ", seed " + std::to_string(spec_.seed) + ")";
+  if (setup_.record < 1 || setup_.record > static_cast<int>(records.size()))
+    throw GameAborted{"no scenario record " + std::to_string(setup_.record)};
+  const TScenarioRecord& rec = records[static_cast<std::size_t>(setup_.record - 1)];
+  report_.name = rec.Name.str() + " (record " + std::to_string(setup_.record) + ", kind " + std::to_string(rec.Kind) +
+                 ", " + DifficultyName(setup_.difficulty) + ", seed " + std::to_string(setup_.seed) + ")";
   // The main menu, the difficulty screen, the game selection and the briefing.
   MissionOver = 0;
-  GameKind = spec_.kind;
-  Difficulty = spec_.difficulty;
+  GameKind = setup_.kind;
+  Difficulty = setup_.difficulty;
   if (GameKind == KindCampaign) {
-    SelectCampaign(static_cast<std::uint8_t>(spec_.record));
+    SelectCampaign(static_cast<std::uint8_t>(setup_.record));
   } else {
-    SelectScenario(static_cast<std::uint8_t>(spec_.record));
+    SelectScenario(static_cast<std::uint8_t>(setup_.record));
   }
   PrepareMission();
 }
@@ -449,8 +449,8 @@ void Runner::GiveOneOrder() {
 
 void Runner::SaveHere() {
   const std::uint16_t turn = TurnNumber;
-  std::filesystem::create_directories(spec_.save_folder);
-  host_.save_answer = (std::filesystem::path(spec_.save_folder) / ("Soak T" + std::to_string(turn))).string();
+  std::filesystem::create_directories(setup_.save_folder);
+  host_.save_answer = (std::filesystem::path(setup_.save_folder) / ("Soak T" + std::to_string(turn))).string();
   TurnNumber = static_cast<std::uint16_t>(turn - 1);
   try {
     SaveGame();
@@ -587,8 +587,8 @@ GameReport Runner::Run() {
   SetHost(&host_);
   SetClock(&clock_);
   host_.clock = &clock_;
-  clock_ = TestClock(36'000'000u + spec_.seed * 7919u, 1);
-  report_.name = "record " + std::to_string(spec_.record);
+  clock_ = TestClock(36'000'000u + setup_.seed * 7919u, 1);
+  report_.name = "record " + std::to_string(setup_.record);
   try {
     StartUp();
     NewGame();
@@ -618,6 +618,6 @@ std::string GameReport::Summary() const {
   return s.str();
 }
 
-GameReport PlayGame(const GameSpec& spec) { return Runner(spec).Run(); }
+GameReport PlayGame(const GameSetup& setup) { return Runner(setup).Run(); }
 
 }  // namespace hv::soak

@@ -10,7 +10,7 @@
 
 namespace hv::soak {
 
-struct GameSpec {
+struct GameSetup {
   std::string game_folder;        // the folder with BAZE (the data set)
   std::uint8_t kind = 2;          // 1 death match, 2 mission, 3 campaign
   int record = 1;                 // scenario record number; for a campaign its campaign record
@@ -38,6 +38,6 @@ struct GameReport {
 };
 
 // Plays one game (one mission, or a whole campaign) and reports what broke.
-GameReport PlayGame(const GameSpec& spec);
+GameReport PlayGame(const GameSetup& setup);
 
 }  // namespace hv::soak

@@ -109,16 +109,16 @@ TEST_P(WorldGame, PlaysToItsEndWithEveryInvariantHolding) {
   const WorldCase c = GetParam();
   const TScenarioRecord rec = SoakScenarios()[static_cast<std::size_t>(c.record - 1)];
   for (int seed = 1; seed <= SeedsPerGame(); ++seed) {
-    GameSpec spec;
-    spec.game_folder = folder_.string();
-    spec.kind = rec.Kind;
-    spec.record = c.record;
-    spec.difficulty = static_cast<std::uint8_t>(c.difficulty);
-    spec.seed = static_cast<std::uint32_t>(seed * 101 + c.difficulty);
-    spec.turn_cap = 30;
-    spec.save_every = 3;
-    spec.save_folder = (folder_ / "SAVE").string();
-    const GameReport r = PlayGame(spec);
+    GameSetup setup;
+    setup.game_folder = folder_.string();
+    setup.kind = rec.Kind;
+    setup.record = c.record;
+    setup.difficulty = static_cast<std::uint8_t>(c.difficulty);
+    setup.seed = static_cast<std::uint32_t>(seed * 101 + c.difficulty);
+    setup.turn_cap = 30;
+    setup.save_every = 3;
+    setup.save_folder = (folder_ / "SAVE").string();
+    const GameReport r = PlayGame(setup);
     // The campaign's missions both have deadlines.
     ExpectClean(r, rec.Kind == KindCampaign || HasDeadline(rec.Objective1));
     EXPECT_GE(r.reloads, 1) << "no save and reload was compared";
@@ -290,17 +290,17 @@ TEST_P(DataSetGame, PlaysToItsEndWithEveryInvariantHolding) {
   const TScenarioRecord& rec = records[static_cast<std::size_t>(c.record - 1)];
   const std::filesystem::path saves = TempFolder("data_" + std::to_string(c.record) + "_" + std::to_string(c.difficulty));
   for (int seed = 1; seed <= SeedsPerGame(); ++seed) {
-    GameSpec spec;
-    spec.game_folder = DataSetFolder().string();
-    spec.kind = static_cast<std::uint8_t>(c.kind);
-    spec.record = c.record;
-    spec.difficulty = static_cast<std::uint8_t>(c.difficulty);
-    spec.seed = static_cast<std::uint32_t>(seed * 7 + c.record * 31 + c.difficulty);
-    spec.turn_cap = 60;
-    spec.save_every = 4;
-    spec.time_cap_seconds = LongRun() ? 900 : 150;
-    spec.save_folder = saves.string();
-    ExpectClean(PlayGame(spec), c.kind == KindCampaign || HasDeadline(rec.Objective1));
+    GameSetup setup;
+    setup.game_folder = DataSetFolder().string();
+    setup.kind = static_cast<std::uint8_t>(c.kind);
+    setup.record = c.record;
+    setup.difficulty = static_cast<std::uint8_t>(c.difficulty);
+    setup.seed = static_cast<std::uint32_t>(seed * 7 + c.record * 31 + c.difficulty);
+    setup.turn_cap = 60;
+    setup.save_every = 4;
+    setup.time_cap_seconds = LongRun() ? 900 : 150;
+    setup.save_folder = saves.string();
+    ExpectClean(PlayGame(setup), c.kind == KindCampaign || HasDeadline(rec.Objective1));
   }
   std::error_code ec;
   std::filesystem::remove_all(saves, ec);
