@@ -1,6 +1,12 @@
 #include "battle_host.h"
 
+#include "errors.h"
+
 namespace hv {
+
+void BattleHost::WaitForFireOrders() {
+  throw GameError("the battle waits for fire orders, but no player can give them");
+}
 
 namespace {
 BattleHost silent_host;

@@ -72,7 +72,8 @@ class BattleHost {
   // The wait for the player's fire orders: handle pending window messages, blocking until at
   // least one arrives (never spinning). The engine calls it again while OrderMode is 2. When the
   // mission ended inside a handler it ran, it throws MissionEnded (orders.h) once that handler is done.
-  virtual void WaitForFireOrders() {}
+  // A host without a player to answer it raises a GameError rather than wait for ever.
+  virtual void WaitForFireOrders();
   // Switches on the battle window's deployment timer (TMavion), which shows the deployment notice.
   virtual void EnableDeploymentTimer() {}
 };

@@ -127,3 +127,16 @@ TEST(GamePath, ResolvesEachComponentIgnoringCase) {
 
 }  // namespace
 }  // namespace hv
+
+#include "battle_host.h"
+
+namespace hv {
+namespace {
+
+TEST(SilentHost, RefusesToWaitForFireOrdersForEver) {
+  BattleHost silent;
+  EXPECT_THROW(silent.WaitForFireOrders(), GameError);
+}
+
+}  // namespace
+}  // namespace hv
