@@ -138,18 +138,39 @@ struct BattleCopy {
   }
 };
 
-void BM_SetUpMissionLargest(benchmark::State& state) {
-  const Largest& largest = FindLargest();
-  if (largest.record == 0) {
-    state.SkipWithError("the game folder holds no mission");
-    return;
+// The largest mission set up for one benchmark, with a silent host and a test clock installed
+// for the run; false from Ready() (and the benchmark skipped) when the game folder holds none.
+class LargestMissionRun {
+ public:
+  explicit LargestMissionRun(benchmark::State& state) : largest_(FindLargest()) {
+    if (largest_.record == 0) {
+      state.SkipWithError("the game folder holds no mission");
+      return;
+    }
+    GameFolder = HV_GAME_DIR;
+    SetHost(&host_);
+    SetClock(&clock_);
+    StartGame(largest_.record);
   }
-  GameFolder = HV_GAME_DIR;
-  BenchHost host;
-  TestClock clock(36'000'000, 1);
-  SetHost(&host);
-  SetClock(&clock);
-  StartGame(largest.record);
+  ~LargestMissionRun() {
+    SetHost(nullptr);
+    SetClock(nullptr);
+  }
+  LargestMissionRun(const LargestMissionRun&) = delete;
+  LargestMissionRun& operator=(const LargestMissionRun&) = delete;
+  bool Ready() const { return largest_.record != 0; }
+  const Largest& largest() const { return largest_; }
+
+ private:
+  const Largest& largest_;
+  BenchHost host_;
+  TestClock clock_{36'000'000, 1};
+};
+
+void BM_SetUpMissionLargest(benchmark::State& state) {
+  LargestMissionRun run(state);
+  if (!run.Ready()) return;
+  const Largest& largest = run.largest();
   for (auto _ : state) {
     state.PauseTiming();
     ResetGame();
@@ -163,24 +184,14 @@ void BM_SetUpMissionLargest(benchmark::State& state) {
   state.counters["units"] = units;
   state.counters["per_unit"] = benchmark::Counter(units, benchmark::Counter::kIsIterationInvariantRate |
                                                              benchmark::Counter::kInvert);
-  SetHost(nullptr);
-  SetClock(nullptr);
 }
 BENCHMARK(BM_SetUpMissionLargest)->Unit(benchmark::kMicrosecond);
 
 // The enemy phase of turn 1, started each time from the same battle.
 void BM_EnemyPhaseLargestDataSetMission(benchmark::State& state) {
-  const Largest& largest = FindLargest();
-  if (largest.record == 0) {
-    state.SkipWithError("the game folder holds no mission");
-    return;
-  }
-  GameFolder = HV_GAME_DIR;
-  BenchHost host;
-  TestClock clock(36'000'000, 1);
-  SetHost(&host);
-  SetClock(&clock);
-  StartGame(largest.record);
+  LargestMissionRun run(state);
+  if (!run.Ready()) return;
+  const Largest& largest = run.largest();
   CatchMissionEnd([] { StartBattle(); });
   // A quiet player phase: every unit has acted where it stands, and what the artillery revealed
   // is hidden again, as at the end of the phase.
@@ -201,8 +212,6 @@ void BM_EnemyPhaseLargestDataSetMission(benchmark::State& state) {
   state.counters["computer_units"] = enemies;
   state.counters["per_unit"] = benchmark::Counter(enemies, benchmark::Counter::kIsIterationInvariantRate |
                                                                benchmark::Counter::kInvert);
-  SetHost(nullptr);
-  SetClock(nullptr);
 }
 BENCHMARK(BM_EnemyPhaseLargestDataSetMission)->Unit(benchmark::kMicrosecond);
 
