@@ -22,6 +22,7 @@
 #include "move_range.h"
 #include "objectives.h"
 #include "orders.h"
+#include "purchase_rules.h"
 #include "recording_host.h"
 #include "save_game.h"
 #include "scenario.h"
@@ -104,6 +105,7 @@ class Runner {
   void RightClick(int x, int y);
   void StandButton();
   void RepairButton();
+  void BuyShips();
   bool NextCampaignMission();
   void SaveHere();
   void Reload();
@@ -273,6 +275,8 @@ void Runner::OnTurnNotice() {
     stage_ = Stage::Replaying;
     return;
   }
+  // Before a save, so that the saved game holds the ships; the replay after a load starts from it.
+  if (stage_ == Stage::None) BuyShips();
   if (stage_ == Stage::None && setup_.save_every > 0 && TurnNumber >= 2 && TurnNumber % setup_.save_every == 0) SaveHere();
 }
 
@@ -445,6 +449,39 @@ void Runner::GiveOneOrder() {
   }
 }
 
+// The HQ window's UNIT PRODUCTION, a ship or two, FINISH and back to the battle.
+void Runner::BuyShips() {
+  if (!ScriptedPlayer::BuysThisTurn(TurnNumber) || player_.ShipToBuy() == 0) return;
+  const int points = ProductionPoints;
+  ClearPurchaseQueue();
+  std::vector<std::uint8_t> queued;
+  for (int n = 0; n < ScriptedPlayer::kShipsPerVisit; ++n) {
+    const std::uint8_t cls = player_.ShipToBuy();
+    if (cls == 0) break;
+    if (!PurchaseClick(cls)) {
+      Fault("PURCHASE of class " + std::to_string(cls) + " refused although its checks passed");
+      return;
+    }
+    queued.push_back(cls);
+  }
+  int spent = 0;
+  for (std::uint8_t cls : queued) spent += ClassTable[cls].Price;
+  if (ProductionPoints != points - spent)
+    Fault("PURCHASE took " + std::to_string(points - ProductionPoints) + " points for ships costing " + std::to_string(spent));
+  std::vector<bool> was_alive(MaxPlayerUnits + 1);
+  for (int k = 1; k <= MaxPlayerUnits; ++k) was_alive[k] = UnitTable[PlayerUnitBase + k].Alive != 0;
+  const PurchaseExit exit = FinishPurchasing();
+  if (exit != PurchaseExit::HQ) Fault("FINISH in the battle did not go back to the HQ window");
+  if (DeploymentMode != 0) Fault("buying ships only switched deployment on");
+  for (int k = 1; k <= MaxPlayerUnits; ++k) {
+    const TUnitRecord& u = UnitTable[PlayerUnitBase + k];
+    if (was_alive[k] || u.Alive == 0) continue;
+    ++report_.ships_bought;
+    if (u.X == 0) Fault("bought ship " + std::to_string(PlayerUnitBase + k) + " is not on the map");
+  }
+  Check("after the purchases");
+}
+
 // ---- saving and loading ----
 
 void Runner::SaveHere() {
@@ -613,7 +650,7 @@ std::string GameReport::Summary() const {
   s << name << ": " << missions << " mission(s), " << missions_ended << " ended (results";
   for (int r : results) s << " " << r;
   s << ")" << (capped ? ", stopped at the turn cap" : "") << ", " << turns << " turns, " << orders << " orders, "
-    << enemy_phases << " enemy phases, " << shots << " shots, " << reloads << " reloads compared, "
+    << enemy_phases << " enemy phases, " << shots << " shots, " << ships_bought << " ships bought, " << reloads << " reloads compared, "
     << faults.size() << " fault(s)";
   return s.str();
 }

@@ -32,6 +32,7 @@ struct GameReport {
   int enemy_phases = 0;
   int shots = 0;            // fire orders given in fire-order waits
   int reloads = 0;          // save and reload round trips compared
+  int ships_bought = 0;     // ships bought at turn notices (and made)
   std::vector<int> results; // MissionResult of each ended mission
   std::vector<std::string> faults;
   std::string Summary() const;

@@ -273,8 +273,19 @@ bool IsMarkerCell(int x, int y) {
 long long WithoutSymbol(long long code) { return code < PlayerUnitBase ? code % 100 : code; }
 
 void Walk(const Visit& v, bool with_hull_marks) {
+  static const TUnitRecord kNotSaved{};
   for (int id = PlayerUnitBase + 1; id <= kLastUnitId; ++id) {
-    const TUnitRecord& u = UnitTable[id];
+    // A saved game keeps the records of its sides' slots 1..count only, with a rear record for
+    // a two-cell class: a lost unit in a slot above the count (a purchase lowers the player's
+    // count to the highest live slot), or the rear record of a lost ship whose slot a one-cell
+    // purchase took, comes back empty.
+    const bool player = id < EnemyUnitBase;
+    const int slot = (id - (player ? PlayerUnitBase : EnemyUnitBase) - 1) % RearCellOffset + 1;
+    const int main_id = (player ? PlayerUnitBase : EnemyUnitBase) + slot;
+    const bool saved = slot <= (player ? PlayerUnitCount : EnemyUnitCount) &&
+                       (id == main_id || IsTwoCellClass(UnitTable[main_id].Class));
+    const bool out_of_play = UnitTable[id].Alive == 0 && UnitTable[id].X == 0;
+    const TUnitRecord& u = (!with_hull_marks && !saved && out_of_play) ? kNotSaved : UnitTable[id];
     // What a saved game cannot give back: the hull-mark digits (the first paint puts marks back
     // ship by ship); the marker symbol under a hidden unit standing on its own last-seen marker
     // (the file keeps the true code there, so the silhouette is gone from that cell until the
@@ -352,10 +363,13 @@ void Walk(const Visit& v, bool with_hull_marks) {
       {"PlayerSide", PlayerSide}, {"EnemySide", EnemySide}, {"ProductionPoints", ProductionPoints},
       {"MissionScore", MissionScore}, {"TurnNumber", TurnNumber}, {"MissionOver", MissionOver},
       {"MissionResult", MissionResult}, {"PlayerUnitCount", PlayerUnitCount}, {"EnemyUnitCount", EnemyUnitCount},
-      {"PlayerAircraftCount", PlayerAircraftCount}, {"AiGroupCount", AiGroupCount},
+      {"AiGroupCount", AiGroupCount},
       {"EnemyForceValue", EnemyForceValue}, {"SelectedUnit", SelectedUnit}, {"ScrollX", ScrollX},
       {"ScrollY", ScrollY}};
   for (const auto& [name, value] : scalars) v([name] { return std::string(name); }, value);
+  // Not in a saved game (a load leaves it 0); only the slots past PlayerUnitCount, which hold no
+  // live unit, tell it apart.
+  if (with_hull_marks) v([] { return std::string("PlayerAircraftCount"); }, PlayerAircraftCount);
 }
 
 }  // namespace

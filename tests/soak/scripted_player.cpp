@@ -9,6 +9,7 @@
 #include "contacts.h"
 #include "map_grid.h"
 #include "objectives.h"
+#include "purchase_rules.h"
 #include "radar_patterns.h"
 #include "screen_state.h"
 #include "stations.h"
@@ -219,6 +220,19 @@ PlayerOrder ScriptedPlayer::Decide(TUnitId id, bool repair_enabled) {
   if (best_d >= here) return {PlayerOrder::Stand};  // already as near as it gets this turn
   const auto& c = best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(rng_)];
   return {PlayerOrder::Move, c.first, c.second};
+}
+
+bool ScriptedPlayer::BuysThisTurn(int turn) { return turn % 4 == 2; }
+
+std::uint8_t ScriptedPlayer::ShipToBuy() const {
+  // Battleship, cruiser, destroyers, frigates, gunboats, explorer: dearest first.
+  static constexpr std::uint8_t kShips[] = {63, 53, 50, 43, 40, 33, 30, 28, 25, 20};
+  std::uint8_t best = 0;
+  for (std::uint8_t cls : kShips) {
+    if (CheckPurchase(cls).Verdict != PurchaseVerdict::Accepted) continue;
+    if (best == 0 || ClassTable[cls].Price > ClassTable[best].Price) best = cls;
+  }
+  return best;
 }
 
 std::vector<std::pair<int, int>> ScriptedPlayer::FireChoices(TUnitId scanner) const {

@@ -2,7 +2,8 @@
 // A player that behaves like a sensible human at the battle screen: it takes its units one after
 // the other, sends each toward the enemy or toward the stations the objective names (clicking
 // only cells the move range highlights), repairs a damaged unit next to supply when the REPAIR
-// button is lit, and at every fire-order wait fires at the most useful contact it can see.
+// button is lit, at every fire-order wait fires at the most useful contact it can see, and now
+// and then buys a ship at the turn notice.
 // Its only randomness is its own generator, seeded by the game; a copy of it carries its whole
 // state (for replaying a turn after a reload).
 #include <cstdint>
@@ -34,6 +35,14 @@ class ScriptedPlayer {
   // The cells to right-click in the fire-order wait of scanner's scan, best contact first; each
   // contact offers its main cell and then its rear cell.
   std::vector<std::pair<int, int>> FireChoices(TUnitId scanner) const;
+
+  // Whether this turn's notice is one at which the player opens the purchase screen.
+  static bool BuysThisTurn(int turn);
+  // The ship to buy next: the dearest of the warship classes that the purchase rules accept now,
+  // 0 when none. Only ships that the entry area takes in: aircraft, artillery and radars would
+  // wait for a hand deployment.
+  std::uint8_t ShipToBuy() const;
+  static constexpr int kShipsPerVisit = 2;
 
   // Where the unit is heading to (its goal cell).
   std::pair<int, int> Goal(TUnitId id) const;

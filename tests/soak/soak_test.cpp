@@ -122,6 +122,10 @@ TEST_P(WorldGame, PlaysToItsEndWithEveryInvariantHolding) {
     // The campaign's missions both have deadlines.
     ExpectClean(r, rec.Kind == KindCampaign || HasDeadline(rec.Objective1));
     EXPECT_GE(r.reloads, 1) << "no save and reload was compared";
+    // Every game of this world starts with points to spend.
+    if (rec.Restriction != 1) {
+      EXPECT_GE(r.ships_bought, 1) << "the player bought no ship";
+    }
     if (rec.Kind == KindCampaign && !r.results.empty() && r.results.front() >= 1) {
       EXPECT_EQ(r.missions, 2);
     }
