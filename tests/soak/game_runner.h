@@ -2,8 +2,10 @@
 // Whole games, headless: the runner starts a game as the menu, game selection and briefing do,
 // starts the battle as the battle window's activation does, and lets the scripted player play it
 // to its end through the real engine and a recording host, checking the invariants after every
-// order and every enemy phase. Now and then it saves at a turn notice, plays the turn on, then
-// loads the file as the main menu would, plays the same turn again and compares both.
+// order and every enemy phase. Every fourth turn notice it buys a ship or two through the
+// purchase rules when the points and the mission allow. Now and then it saves at a turn notice,
+// plays the turn on, then loads the file as the main menu would, plays the same turn again and
+// compares both.
 #include <cstdint>
 #include <string>
 #include <vector>
