@@ -7,6 +7,7 @@
 #include "ai_groups.h"
 #include "ai_sectors.h"
 #include "ai_zones.h"
+#include "battle_copy.h"
 #include "battle_host.h"
 #include "clock.h"
 #include "enemy_phase.h"
@@ -21,28 +22,6 @@
 
 namespace hv {
 namespace {
-
-struct Snapshot {
-  Table<TUnitRecord, 60001, 60400> units;
-  Table<MapColumn, 1, 100> map;
-  Table<TAiGroup, 1, 20> groups;
-  Table<TAiZone, 1, 26> zones;
-  Table<TStation, 0, 25> stations;
-  void Take() {
-    units = UnitTable;
-    map = MapGrid;
-    groups = AiGroups;
-    zones = AiZones;
-    stations = StationTable;
-  }
-  void Put() const {
-    UnitTable = units;
-    MapGrid = map;
-    AiGroups = groups;
-    AiZones = zones;
-    StationTable = stations;
-  }
-};
 
 TUnitId Place(TUnitId id, int cls, int x, int y) {
   TUnitRecord& u = UnitTable[id];
@@ -167,7 +146,7 @@ void BM_EnemyPhaseLargeMission(benchmark::State& state) {
     TurnNumber = static_cast<std::uint16_t>(t);
     CatchMissionEnd([] { RunEnemyPhase(); });
   }
-  Snapshot start;
+  BattleCopy start;
   start.Take();
   TurnNumber = 4;
   for (auto _ : state) {
