@@ -323,3 +323,26 @@ TEST_F(Placement, SpecialNamesGoToTheFirstUnitOfTheirClass) {
 
 }  // namespace
 }  // namespace hv
+
+namespace hv {
+namespace {
+
+// The only open water lies in row 1, where a two-cell ship heading down would have its rear cell
+// above the map: the member keeps its cell instead.
+TEST_F(ZoneDeployment, AShipIsNeverSetOnRowOneWithItsRearAboveTheMap) {
+  AiZoneCount = 1;
+  ComputerGroups({{53}});
+  const TUnitRecord& ship = UnitTable[60201];
+  ASSERT_EQ(ship.Alive, 1);
+  ASSERT_GT(ship.Y, 2);
+  Fill(1, 2, 40, 30, kLand);
+  const TUnitRecord before = ship;
+  EXPECT_NO_THROW(DeployGroupsInZones());
+  EXPECT_EQ(ship.X, before.X);
+  EXPECT_EQ(ship.Y, before.Y);
+  EXPECT_GE(UnitTable[60301].Y, 1);
+  ExpectMapAgreesWithUnits();
+}
+
+}  // namespace
+}  // namespace hv

@@ -38,6 +38,8 @@ class SavedGames : public test::BattleFixture {
     rec.Name = "Operation Test/One";
     rec.MapNumber = 7;
     rec.Region = 1;
+    rec.PlayerSide = 1;
+    rec.EnemySide = 11;
     rec.Objective1.Kind = ObjectiveTakeMajorStations;
     rec.Objective1.Major = 10;
     rec.Objective1.Victory = 15;

@@ -342,6 +342,17 @@ TEST_F(HullMarks, RemovingWithoutAMarkLeavesTheCodeAlone) {
   EXPECT_EQ(MapGrid[10][9], 0);
 }
 
+// A grid out of step: the hull-mark grid holds a mark the cell code does not count.
+TEST_F(HullMarks, RemovingFromACellThatCountsNoMarkChangesNothing) {
+  HullMarkGrid[10][9] = 28 * 100;
+  HullMarkGrid[9][10] = 26 * 100;
+  UpdateHullMarks(60001, true);
+  EXPECT_EQ(MapGrid[10][9], 0);   // not 65535, which reads as a unit id
+  EXPECT_EQ(MapGrid[9][10], 10);  // the coverage digit is not lowered either
+  EXPECT_EQ(HullMarkGrid[10][9], 28 * 100);
+  EXPECT_EQ(HullMarkGrid[9][10], 26 * 100);
+}
+
 TEST_F(HullMarks, ComputerShipAndStandingUnit) {
   test::ScopedHost scoped(host);
   TUnitRecord& ship = UnitTable[60201];

@@ -23,6 +23,9 @@ struct TAiGroup {
 
 extern Table<TAiGroup, 1, 20> AiGroups;
 
+// Every group empty and numbered, as a new game and a load start them.
+void ClearAiGroups();
+
 // Puts every computer unit but artillery and radars into the group of its force group, whose zone
 // becomes the computer's home zone. Expects the groups empty, as ResetGame leaves them. A group
 // holds four members: a fifth unit of one force group gets no slot and holds (Order 20); it

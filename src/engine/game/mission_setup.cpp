@@ -8,6 +8,7 @@
 #include "ai_zones.h"
 #include "campaign_state.h"
 #include "defences.h"
+#include "errors.h"
 #include "game_folder.h"
 #include "map_file.h"
 #include "map_grid.h"
@@ -19,6 +20,7 @@
 #include "text_reader.h"
 #include "unit_classes.h"
 #include "unit_creation.h"
+#include "unit_names.h"
 
 namespace hv {
 
@@ -57,6 +59,9 @@ void MoveUnitFacingDown(TUnitId id, int x, int y) {
 bool IsLiveMember(TUnitId id) { return id != 0 && UnitTable[id].Alive == 1; }
 
 // Taken out at the end of the set-up: units still off the map, which no rule would ever place.
+// A class a force list may make: one of the class table with a name group in the name files.
+bool IsForceClass(int cls) { return cls <= 150 && !ClassTable[cls].Name.empty() && NameGroupOf(cls) != 0; }
+
 void TakeOutUnplacedUnits() {
   for (int k = 1; k <= PlayerUnitCount; ++k) {
     TUnitId id = static_cast<TUnitId>(PlayerUnitBase + k);
@@ -100,8 +105,21 @@ void LoadForces(std::uint8_t code, std::uint8_t side) {
     found = first == key;
   }
   std::uint16_t entry[81] = {};
-  if (found)
-    for (std::uint16_t& v : entry) v = static_cast<std::uint16_t>(in.ReadInt());
+  int lines[81] = {};
+  if (found) {
+    for (int i = 0; i < 81; ++i) {
+      entry[i] = static_cast<std::uint16_t>(in.ReadInt());
+      lines[i] = in.Line();
+    }
+  }
+  // The whole entry is checked before any unit is made: a bad class must not leave half a force.
+  for (int i = 1; i < 81; i += 2) {
+    const auto cls = static_cast<std::uint8_t>(entry[i]);
+    const bool counted = i % 4 == 1 || static_cast<std::uint8_t>(entry[i + 1]) > 0;
+    if (cls == 0 || !counted || IsForceClass(cls)) continue;
+    throw IoError(in.Where(lines[i], "force group " + std::to_string((i + 3) / 4) + " of entry " + std::to_string(key) +
+                                         ": class " + std::to_string(cls) + " is not a unit class with names"));
+  }
 
   if (computer) AiGroupCount = 0;
   const TUnitId base = computer ? EnemyUnitBase : PlayerUnitBase;

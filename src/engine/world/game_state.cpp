@@ -70,14 +70,18 @@ const char* SideFileCode(int side) { return side >= 1 && side <= 12 ? kSides[sid
 
 bool IsPlayerUnit(TUnitId id) { return (id > 60000 && id < 60090) || (id > 60100 && id < 60200); }
 
-void ResetGame() {
-  for (auto& column : MapGrid) column.Fill(0);
-  for (auto& column : HullMarkGrid) column.Fill(0);
-  UnitTable.Fill(TUnitRecord{});
+void ClearAiGroups() {
   for (int g = 1; g <= 20; ++g) {
     AiGroups[g] = TAiGroup{};
     AiGroups[g].Number = static_cast<std::uint8_t>(g);
   }
+}
+
+void ResetGame() {
+  for (auto& column : MapGrid) column.Fill(0);
+  for (auto& column : HullMarkGrid) column.Fill(0);
+  UnitTable.Fill(TUnitRecord{});
+  ClearAiGroups();
   MapWidth = 96;
   MapHeight = 96;
 
