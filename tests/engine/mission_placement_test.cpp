@@ -331,6 +331,7 @@ namespace {
 // above the map: the member keeps its cell instead.
 TEST_F(ZoneDeployment, AShipIsNeverSetOnRowOneWithItsRearAboveTheMap) {
   AiZoneCount = 1;
+  CurrentScenario.DeployClasses1 = 150;  // 50..59
   ComputerGroups({{53}});
   const TUnitRecord& ship = UnitTable[60201];
   ASSERT_EQ(ship.Alive, 1);
