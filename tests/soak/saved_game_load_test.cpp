@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai_groups.h"
+#include "enemy_phase.h"
 #include "errors.h"
 #include "fresh_game.h"
 #include "game_state.h"
@@ -118,6 +119,35 @@ TEST_F(DataSetSaves, ALoadReplacesTheWholeForce) {
   CommitPurchases();
   EXPECT_EQ(PlayerUnitCount, saved_players + 1);
   EXPECT_EQ(UnitTable[PlayerUnitBase + saved_players + 1].Class, LookupPurchaseList(row, 0).first);
+}
+
+// The file keeps each computer unit's zone and sector: the groups rebuilt after a load stand
+// where they stood, so that a group guarding a station still answers an attack on it.
+TEST_F(DataSetSaves, TheGroupsComeBackInTheirZonesAndSectors) {
+  StartMission(kStationFox);
+  StartBattle();
+  RunEnemyPhase();  // the groups draw their sectors
+  const auto groups = AiGroups;
+  const int group_count = AiGroupCount;
+  int away = 0;
+  for (int g = 1; g <= group_count; ++g) away += groups[g].Zone > 4 && groups[g].MemberCount > 0 ? 1 : 0;
+  ASSERT_GT(away, 0) << "no group left its home zone";
+  const fs::path file = scratch.path() / "groups.sav";
+  WriteSaveFile(file);
+
+  test::StartFreshGame(KindMission);
+  GameFolder = HV_GAME_DIR;
+  ReadSaveFile(file);
+  BuildAIGroups();
+  BattleJustLoaded = 1;
+  StartBattle();
+  for (int g = 1; g <= group_count; ++g) {
+    if (groups[g].MemberCount == 0) continue;
+    EXPECT_EQ(AiGroups[g].Zone, groups[g].Zone) << "group " << g;
+    EXPECT_EQ(AiGroups[g].Sector, groups[g].Sector) << "group " << g;
+    if (groups[g].Sector != 0 && groups[g].Zone > 4)
+      EXPECT_EQ(AiZones[groups[g].Zone].Sectors[groups[g].Sector].Occupant, g) << "group " << g;
+  }
 }
 
 TEST_F(DataSetSaves, AFileMustHoldEverySlotItsCountsAnnounce) {

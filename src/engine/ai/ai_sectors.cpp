@@ -55,6 +55,13 @@ void BuildZoneSectors() {
     MeasureLanes(z);
     if (AiZones[z].Station == 0) BuildCornerSectors(z);
   }
+  // A loaded game's groups keep the sectors their members patrol.
+  for (int g = 1; g <= AiGroupCount && g <= AiGroups.High; ++g) {
+    const TAiGroup& group = AiGroups[g];
+    if (group.Sector == 0 || group.MemberCount == 0 || group.Zone < 5 || group.Zone > 4 + AiZoneCount) continue;
+    TAiZone& zone = AiZones[group.Zone];
+    if (group.Sector <= zone.SectorCount) zone.Sectors[group.Sector].Occupant = static_cast<std::uint8_t>(g);
+  }
 }
 
 void BuildLaneSectors(int z) {
