@@ -87,11 +87,12 @@ void Bitmap::LoadFromFile(const std::filesystem::path& path) {
   const std::string name = "\"" + path.string() + "\"";
   QImageReader reader(QString::fromStdString(path.string()));
   reader.setDecideFormatFromContent(true);
-  const QSize declared = reader.size();
-  if (declared.width() > LargestPictureSide || declared.height() > LargestPictureSide) {
-    throw IoError("Bitmap image is too large (" + std::to_string(declared.width()) + " x " +
-                  std::to_string(declared.height()) + " pixels): " + name);
-  }
+  auto too_large = [&name](QSize size) {
+    if (size.width() <= LargestPictureSide && size.height() <= LargestPictureSide) return;
+    throw IoError("Bitmap image is too large (" + std::to_string(size.width()) + " x " +
+                  std::to_string(size.height()) + " pixels): " + name);
+  };
+  too_large(reader.size());
   if (reader.format() == "bmp" && BmpShorterThanDeclared(path)) {
     throw IoError("Bitmap image is shorter than its header declares: " + name);
   }
@@ -100,6 +101,8 @@ void Bitmap::LoadFromFile(const std::filesystem::path& path) {
     if (reader.error() == QImageReader::FileNotFoundError) throw IoError("Cannot open file " + name);
     throw IoError("Bitmap image is not valid: " + name);
   }
+  // A header the size query could not make out may still decode to more than the bound.
+  too_large(img.size());
   impl_->image = img.convertToFormat(QImage::Format_RGB32);
   if (impl_->image.isNull() && !img.isNull()) throw IoError("Not enough memory for the picture " + name);
 }
