@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "game_state.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "map_view.h"
 #include "rounding.h"
 #include "screen_state.h"
-#include "sprite_sheets.h"
 #include "stations.h"
 
 namespace hv {
@@ -29,8 +29,6 @@ std::optional<Color> UnitColour(TMapValue v) {
   }
   return IsSpecialTarget(v) ? clYellow : clAqua;
 }
-
-bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
 
 }  // namespace
 
