@@ -46,6 +46,7 @@ class TestPictures {
     Fill(p.TerrainImages, PictureList::Terrain, 250);
     Fill(p.ExplosionImages, PictureList::Explosion, 15);
     Fill(p.BackgroundImages, PictureList::Background, 7, false);
+    Fill(p.BackgroundSourceImages, PictureList::Background, 7, false);  // the battle start copies them
     Fill(p.FlagImages, PictureList::Flag, 12);
     Fill(p.SmallFlagImages, PictureList::SmallFlag, 12);
     Fill(p.MarkIcons, PictureList::Icon, 63);
