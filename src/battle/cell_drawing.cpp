@@ -180,12 +180,4 @@ void DrawMarkIcon(Canvas& cell, TUnitId id, int heading) {
   icons.Draw(cell, o.x, o.y, ClassTable[u.Class].Icon);
 }
 
-void DrawMapValue(Canvas& cell, ViewMode view, std::uint16_t v, int x, int y) {
-  if (v > PlayerUnitBase && v <= 60400) {
-    DrawUnit(cell, view, v);
-  } else {
-    DrawTerrainCell(cell, view, v, x, y);
-  }
-}
-
 }  // namespace hv

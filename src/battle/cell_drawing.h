@@ -25,7 +25,4 @@ struct TSilhouetteClass {
 };
 TSilhouetteClass ClassByObjectCode(int h);
 
-// Map value v of a view cell composed: a unit that shows, or the terrain (a hidden unit's Under).
-void DrawMapValue(Canvas& cell, ViewMode view, std::uint16_t v, int x, int y);
-
 }  // namespace hv

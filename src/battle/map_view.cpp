@@ -5,6 +5,7 @@
 #include "cell_drawing.h"
 #include "map_grid.h"
 #include "move_range.h"
+#include "scenario.h"
 #include "screen_state.h"
 #include "sprite_sheets.h"
 
@@ -25,6 +26,25 @@ int StrategicMargin(int mapSize) { return mapSize == 24 ? CellSize : 0; }
 
 Canvas& CellCanvas() { return Pictures.CellBitmap.GetCanvas(); }
 
+// A terrain cell looks the same wherever it lies, unless hull marks cross it: then it reads the
+// hull-mark grid and is composed each time.
+bool ComposedOnce(std::uint16_t code) { return code % 10 == 0; }
+
+// Everything a terrain cell's look depends on besides the pictures: code, view, the sides'
+// flags, the air-cover overlay of a 24-wide map and the region's station names.
+std::uint64_t LookOf(std::uint16_t code, ViewMode view) {
+  return std::uint64_t{code} | (std::uint64_t{view == ViewMode::Strategic} << 16) |
+         (std::uint64_t{PlayerSide} << 17) | (std::uint64_t{EnemySide} << 25) |
+         (std::uint64_t{MapWidth == 24} << 33) | (std::uint64_t{CurrentScenario.Region} << 34);
+}
+
+const Rect kWholeCell{0, 0, CellSize, CellSize};
+
+bool IsUnitId(TMapValue v) { return v > PlayerUnitBase && v <= 60400; }
+// A unit shows on its cell while it is visible; a hidden one shows the cell it covers.
+bool ShowsUnit(TMapValue v) { return IsUnitId(v) && UnitTable[v].Visible == 1; }
+std::uint16_t TerrainOf(TMapValue v) { return IsUnitId(v) ? UnitTable[v].Under : v; }
+
 }  // namespace
 
 TViewOrigin ViewOrigin(ViewMode view) {
@@ -32,11 +52,47 @@ TViewOrigin ViewOrigin(ViewMode view) {
   return {ClampAxis(ScrollX, MapWidth, cells), ClampAxis(ScrollY, MapHeight, cells)};
 }
 
-void MapView::DrawTerrainCell(std::uint16_t code, int x, int y) { hv::DrawTerrainCell(CellCanvas(), CurrentView, code, x, y); }
+void MapView::DrawTerrainCell(std::uint16_t code, int x, int y) { ComposeTerrain(code, x, y); }
 
 void MapView::DrawUnit(TUnitId id) { hv::DrawUnit(CellCanvas(), CurrentView, id); }
 
-void MapView::ComposeMapCell(int x, int y) { DrawMapValue(CellCanvas(), CurrentView, MapGrid[x][y], x, y); }
+void MapView::ForgetComposedCells() {
+  composed_.clear();
+  halfSize_.clear();
+}
+
+void MapView::ComposeTerrain(std::uint16_t code, int x, int y) {
+  if (!ComposedOnce(code)) {
+    hv::DrawTerrainCell(CellCanvas(), CurrentView, code, x, y);
+    return;
+  }
+  const std::uint64_t look = LookOf(code, CurrentView);
+  if (auto it = composed_.find(look); it != composed_.end()) {
+    CellCanvas().CopyRect(kWholeCell, it->second.GetCanvas(), kWholeCell);
+    return;
+  }
+  hv::DrawTerrainCell(CellCanvas(), CurrentView, code, x, y);
+  composed_.emplace(look, Pictures.CellBitmap);
+}
+
+const Bitmap& MapView::HalfSizeTerrain(std::uint16_t code, int x, int y) {
+  const std::uint64_t look = LookOf(code, ViewMode::Strategic);
+  if (auto it = halfSize_.find(look); it != halfSize_.end()) return it->second;
+  ComposeTerrain(code, x, y);
+  Bitmap half(kHalfCell, kHalfCell);
+  half.GetCanvas().StretchDraw({0, 0, kHalfCell, kHalfCell}, Pictures.CellBitmap);
+  return halfSize_.emplace(look, std::move(half)).first->second;
+}
+
+// Values 59901..60000 are cell codes too, composed like any other.
+void MapView::ComposeMapCell(int x, int y) {
+  const TMapValue v = MapGrid[x][y];
+  if (ShowsUnit(v)) {
+    hv::DrawUnit(CellCanvas(), CurrentView, v);
+  } else {
+    ComposeTerrain(TerrainOf(v), x, y);
+  }
+}
 
 void MapView::CopyCellToView(int px, int py) {
   if (CurrentView == ViewMode::Tactical) {
@@ -87,9 +143,17 @@ void MapView::DrawStrategicView() {
   const int offX = StrategicMargin(MapWidth), offY = StrategicMargin(MapHeight);
   for (int c = 1; c <= kStrategicCells && c <= MapWidth; ++c) {
     for (int r = 1; r <= kStrategicCells && r <= MapHeight; ++r) {
-      ComposeMapCell(o.X + c, o.Y + r);
+      const int x = o.X + c, y = o.Y + r;
       const int left = kHalfCell * (c - 1) + offX, top = kHalfCell * (r - 1) + offY;
-      b.StretchDraw({left, top, left + kHalfCell, top + kHalfCell}, Pictures.CellBitmap);
+      const Rect place{left, top, left + kHalfCell, top + kHalfCell};
+      const TMapValue v = MapGrid[x][y];
+      const std::uint16_t code = TerrainOf(v);
+      if (!ShowsUnit(v) && ComposedOnce(code)) {
+        b.CopyRect(place, HalfSizeTerrain(code, x, y).GetCanvas(), {0, 0, kHalfCell, kHalfCell});
+      } else {
+        ComposeMapCell(x, y);
+        b.StretchDraw(place, Pictures.CellBitmap);
+      }
     }
   }
   target_.Draw(0, 0, back);

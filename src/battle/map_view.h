@@ -3,7 +3,9 @@
 // 28 x 28 cells of 21 pixels, navy around a map narrower than that), drawn whole from the map or
 // cell by cell as the rules change cells. Cells are composed into the cell bitmap first.
 #include <cstdint>
+#include <unordered_map>
 
+#include "bitmap.h"
 #include "canvas.h"
 #include "game_state.h"
 #include "view_mode.h"
@@ -37,10 +39,20 @@ class MapView {
   void DrawRangeCircle(TUnitId id);
   void DrawExplosionFrame(int frame);
 
+  // Terrain cells are composed once per look and then copied: a battle start, which loads the
+  // pictures of the battle, forgets them.
+  void ForgetComposedCells();
+
  private:
+  // Map cell (x, y) into the cell bitmap; a terrain cell (or a hidden unit's) from the store.
   void ComposeMapCell(int x, int y);
+  void ComposeTerrain(std::uint16_t code, int x, int y);
+  // The half-size picture of terrain code for the strategic view.
+  const Bitmap& HalfSizeTerrain(std::uint16_t code, int x, int y);
   void CopyToStrategicCell(int x, int y);
   Canvas& target_;
+  std::unordered_map<std::uint64_t, Bitmap> composed_;
+  std::unordered_map<std::uint64_t, Bitmap> halfSize_;
 };
 
 }  // namespace hv

@@ -29,7 +29,14 @@ class CellDrawingTest : public test::BattleFixture {
   Color At(int x, int y) { return Cell().Pixel(x, y); }
   Color PatchAt(PictureList list) { return At(PatchOf(list).x + 1, PatchOf(list).y + 1); }
   // Compose the map cell (x, y) as the views do.
-  void Compose(int x, int y, ViewMode view = ViewMode::Tactical) { DrawMapValue(Cell(), view, MapGrid[x][y], x, y); }
+  void Compose(int x, int y) {
+    const TMapValue v = MapGrid[x][y];
+    if (v > PlayerUnitBase) {
+      DrawUnit(Cell(), ViewMode::Tactical, v);
+    } else {
+      DrawTerrainCell(Cell(), ViewMode::Tactical, v, x, y);
+    }
+  }
 
   test::TestPictures pictures_;
   Bitmap cell_{42, 42};
@@ -324,11 +331,10 @@ TEST_F(CellDrawingTest, ShieldPipsComputerRedAndClippedAtTheEdge) {
   EXPECT_EQ(At(0, 0), Background(0));
 }
 
-TEST_F(CellDrawingTest, CellValuesBetweenCodesAndUnitsComposeAsTerrain) {
+TEST_F(CellDrawingTest, CellCodesAboveTheLastSymbolComposeTheirBackground) {
   Cell().brush = {clFuchsia, BrushStyle::Solid};
   Cell().FillRect({0, 0, 42, 42});
-  MapGrid[9][9] = 59930;
-  Compose(9, 9);
+  DrawTerrainCell(Cell(), ViewMode::Tactical, 59930, 9, 9);
   EXPECT_EQ(At(0, 0), Background(1));
 }
 

@@ -18,6 +18,18 @@ using test::PictureList;
 
 Color Background(int i) { return PictureColour(PictureList::Background, i); }
 
+// The rules' redraws of single cells reach the view through the host.
+class ViewHost : public BattleHost {
+ public:
+  explicit ViewHost(MapView& view) : view_(view) {}
+  void DrawTerrainCell(std::uint16_t code, int x, int y) override { view_.DrawTerrainCell(code, x, y); }
+  void DrawUnit(std::uint16_t id) override { view_.DrawUnit(id); }
+  void CopyCellToView(int px, int py) override { view_.CopyCellToView(px, py); }
+
+ private:
+  MapView& view_;
+};
+
 class MapViewTest : public test::BattleFixture {
  protected:
   void TearDown() override {
@@ -118,20 +130,26 @@ TEST_F(MapViewTest, AFullRedrawAndCellByCellUpdatesGiveTheSamePixels) {
     Fill(screen_, clFuchsia);
     view_.DrawMapView();
     const Bitmap whole = screen_;
-    // The same cells composed one at a time and copied where the rules put them.
+    // The same cells redrawn one at a time by the rules' own redraw, in a fresh view.
     Fill(screen_, clFuchsia);
-    if (mode == ViewMode::Strategic) {
-      screen_.GetCanvas().brush = {clNavy, BrushStyle::Solid};
-      screen_.GetCanvas().FillRect({0, 0, 588, 588});
-    }
-    const TViewOrigin o = ViewOrigin(mode);
+    MapView fresh(screen_.GetCanvas());
+    ViewHost redraws(fresh);
+    SetHost(&redraws);
     for (int x = 1; x <= MapWidth; ++x)
-      for (int y = 1; y <= MapHeight; ++y) {
-        DrawMapValue(Pictures.CellBitmap.GetCanvas(), mode, MapGrid[x][y], x, y);
-        view_.CopyCellToView((x - o.X) * 42 - 42, (y - o.Y) * 42 - 42);
-      }
+      for (int y = 1; y <= MapHeight; ++y) RedrawMapCell(x, y);
+    SetHost(&host);
     ExpectSamePixels(whole, screen_);
   }
+}
+
+TEST_F(MapViewTest, CellValuesBetweenCodesAndUnitsComposeAsTerrain) {
+  EmptyMap(30, 30);
+  MapGrid[1][1] = 59930;
+  MapGrid[2][1] = 60000;
+  Fill(screen_, clFuchsia);
+  view_.DrawTacticalView();
+  EXPECT_EQ(At(0, 0), Background(1));
+  EXPECT_EQ(At(42, 0), Background(0));
 }
 
 TEST_F(MapViewTest, ACellCopiedWhileTheStrategicViewShowsLandsAtItsHalfSizePlaceOrNowhere) {
