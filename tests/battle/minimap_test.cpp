@@ -171,7 +171,7 @@ TEST_F(MinimapTest, TheFrameDrawnTwiceLeavesTheMapAsItWas) {
   for (ViewMode mode : {ViewMode::Tactical, ViewMode::Strategic}) {
     CurrentView = mode;
     minimap_.DrawMinimapFrame();
-    EXPECT_NE(At(4 * (mode == ViewMode::Tactical ? 5 : 5), 4 * 2), plain.GetCanvas().Pixel(20, 8));
+    EXPECT_NE(At(4 * 5, 4 * 2), plain.GetCanvas().Pixel(20, 8));  // the frame's top-left corner
     minimap_.DrawMinimapFrame();
     ExpectUnchanged(plain);
   }
