@@ -84,6 +84,7 @@ void TForm1::StartBattleOnce() {
   status.SetHQEnabled(true);
   CreateViewBitmaps();
   LoadBackgroundImages();
+  mapView.ForgetComposedCells();
   minimap.LayOutMinimap();
   CurrentView = ViewMode::Tactical;
   status.sbtSTR.SetCaption("STR");

@@ -161,6 +161,26 @@ INSTANTIATE_TEST_SUITE_P(Pictures, MissingPictureTest,
                          ::testing::Values(MissingPicture{"maska.BMP", false}, MissingPicture{"MALIbrod.BMP", false},
                                            MissingPicture{"maska2.BMP", true}, MissingPicture{"MALIbrod.BMP", true}));
 
+TEST_F(BattleWindowTest, TheNextBattleShowsItsOwnPictures) {
+  battle.form.Show();
+  // An empty cell far from the units: background 0 of the tactical view.
+  ASSERT_EQ(MapGrid[1][1], 0);
+  ScrollX = ScrollY = 0;
+  battle.form.Repaint();
+  ASSERT_EQ(MapPixel(30, 30), test::PictureColour(test::PictureList::Background, 0));
+  // The next battle's backgrounds differ.
+  Bitmap navy(42, 42);
+  navy.GetCanvas().brush = {clNavy, BrushStyle::Solid};
+  navy.GetCanvas().FillRect({0, 0, 42, 42});
+  Pictures.BackgroundSourceImages.Clear();
+  for (int i = 0; i < 7; ++i) Pictures.BackgroundSourceImages.Add(navy);
+  TurnNumber = 0;
+  battle.form.BecomeActive(true);
+  ScrollX = ScrollY = 0;
+  battle.form.Repaint();
+  EXPECT_EQ(MapPixel(30, 30), clNavy);
+}
+
 TEST_F(BattleWindowTest, AMapEighteenCellsHighHasNoStrategicView) {
   MapHeight = 18;
   battle.form.Show();
