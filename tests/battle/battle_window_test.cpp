@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "dialogs.h"
 #include "game_folder.h"
 #include "map_geometry.h"
+#include "mission_end.h"
 #include "mission_goals.h"
 #include "objectives.h"
 #include "picture_cache.h"
@@ -244,6 +246,23 @@ TEST_F(BattleWindowTest, TheWindowManagersCloseTakesTheRoadOfAltF4) {
   EXPECT_TRUE(Terminated());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "GAME OVER. NEXT TIME USE EXIT BUTTON");
+}
+
+TEST_F(BattleWindowTest, TheFireOrderWaitHandlesInputUntilAHandlerEndsIt) {
+  battle.form.Show();
+  OrderMode = 2;
+  // The player's fire order arrives as an event, handled inside the wait.
+  QTimer::singleShot(0, [] { OrderMode = 1; });
+  while (OrderMode == 2) Host().WaitForFireOrders();
+  EXPECT_EQ(OrderMode, 1);
+  // A mission ended by a handler inside the wait unwinds the order that waited.
+  OrderMode = 2;
+  QTimer::singleShot(0, [] { MissionOver = 1; });
+  EXPECT_THROW(
+      {
+        while (OrderMode == 2) Host().WaitForFireOrders();
+      },
+      MissionEnded);
 }
 
 TEST_F(BattleWindowTest, TheHostForwardsToTheViews) {
