@@ -47,6 +47,7 @@ TForm1::TForm1() {
   PBAVION.SetVisible(false);
   SMPBox.SetCursor(Cursor::Cross);
   SMPBox.SetColor(clBlack);
+  for (PaintBox* strip : {&Plevi, &Pgore, &Pdole, &Pdesni}) strip->SetSeeThrough(true);
   Plevi.SetCursor(Cursor::SizeWE);
   Pdesni.SetCursor(Cursor::SizeWE);
   Pgore.SetCursor(Cursor::SizeNS);
@@ -83,6 +84,7 @@ void TForm1::StartBattleOnce() {
   status.SetHQEnabled(true);
   CreateViewBitmaps();
   LoadBackgroundImages();
+  mapView.ForgetComposedCells();
   minimap.LayOutMinimap();
   CurrentView = ViewMode::Tactical;
   status.sbtSTR.SetCaption("STR");
