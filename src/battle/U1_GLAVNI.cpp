@@ -13,7 +13,6 @@
 #include "screen_state.h"
 #include "sound_effects.h"
 #include "sprite_sheets.h"
-#include "unit_classes.h"
 
 namespace hv {
 
