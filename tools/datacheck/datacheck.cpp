@@ -16,6 +16,7 @@
 #include "campaign_state.h"
 #include "clock.h"
 #include "defences.h"
+#include "difficulty_panels.h"
 #include "errors.h"
 #include "game_folder.h"
 #include "game_state.h"
@@ -377,18 +378,7 @@ void CheckTextFiles(Report& rep) {
     rep.Add("rank file", e.what());
   }
   try {
-    TextReader in = TextReader::FromFile(GamePath("/BAZE/LEVEL.TXT"));
-    while (!in.SeekEof()) {
-      const int a = in.ReadByte(), b = in.ReadByte(), c = in.ReadByte(), d = in.ReadByte();
-      in.SkipLine();
-      const std::string item = "line " + std::to_string(a) + " " + std::to_string(b) + " " +
-                               std::to_string(c) + " " + std::to_string(d);
-      if (a < 10) {
-        if (a < 1 || a > 3 || b < 1 || b > 5 || c < 1 || c > 5 || !Named(d)) rep.Add("difficulty panels", item);
-      } else if (a / 10 > 3 || (d != 10 && d > 7)) {
-        rep.Add("difficulty panels", item);
-      }
-    }
+    ReadDifficultyPanelFile(DifficultyPanelFilePath());
   } catch (const std::exception& e) {
     rep.Add("difficulty panels", e.what());
   }
