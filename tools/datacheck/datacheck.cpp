@@ -27,9 +27,9 @@
 #include "mission_setup.h"
 #include "objectives.h"
 #include "orders.h"
+#include "rank_names.h"
 #include "scenario.h"
 #include "stations.h"
-#include "text_reader.h"
 #include "turn_sequence.h"
 #include "unit_classes.h"
 #include "unit_names.h"
@@ -361,20 +361,12 @@ void CheckNameFiles(Report& rep, CheckHost& host) {
 // The rank names 2..28 and the difficulty panels.
 void CheckTextFiles(Report& rep) {
   try {
-    TextReader in = TextReader::FromFile(GamePath("\\BAZE\\RANK\\1RANK.TXT"));
-    std::set<int> ranks;
-    while (!in.SeekEof()) {
-      const int rank = in.ReadInt();
-      in.ReadField(6);
-      std::string name = in.ReadField(23);
-      in.SkipLine();
-      name.erase(name.find_last_not_of(" \t\r") + 1);
-      name.erase(0, name.find_first_not_of(" \t"));
-      if (name.empty()) rep.Add("rank file", "rank " + std::to_string(rank) + " has no name");
-      ranks.insert(rank);
+    const TRankNames names = ReadRankNameFile(RankNameFilePath());
+    for (int r = 2; r <= 28; ++r) {
+      const auto it = names.find(static_cast<std::uint8_t>(r));
+      if (it == names.end()) rep.Add("rank file", "rank " + std::to_string(r) + " is missing");
+      else if (it->second.empty()) rep.Add("rank file", "rank " + std::to_string(r) + " has no name");
     }
-    for (int r = 2; r <= 28; ++r)
-      if (!ranks.contains(r)) rep.Add("rank file", "rank " + std::to_string(r) + " is missing");
   } catch (const std::exception& e) {
     rep.Add("rank file", e.what());
   }
