@@ -195,6 +195,20 @@ TEST(HallOfFameInsert, EnteringShiftsTheRowsBelowAndDropsTheLast) {
   EXPECT_THROW(InsertHallOfFameRow(t, 16, Row(9)), RangeError);
 }
 
+TEST(HallOfFameMedals, MajorVictoriesFirstAndNoMoreThanACampaignCanWin) {
+  THallOfFameRecord r;
+  EXPECT_TRUE(HallOfFameMedals(r).empty());
+  r.MajorVictories = 2;
+  r.Victories = 1;
+  r.MinorVictories = 3;
+  EXPECT_EQ(HallOfFameMedals(r), (std::vector<int>{0, 0, 1, 2, 2, 2}));
+  r.MajorVictories = 255;  // a broken file
+  const std::vector<int> capped = HallOfFameMedals(r);
+  EXPECT_EQ(capped, std::vector<int>(16, 0));
+  r.MajorVictories = 14;
+  EXPECT_EQ(HallOfFameMedals(r), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2}));
+}
+
 TEST_F(HallOfFameFile, ClearingRewritesFifteenEmptyRows) {
   WriteHallOfFameFile(KindCampaign, FullTable());
   WriteHallOfFameFile(KindMission, FullTable());

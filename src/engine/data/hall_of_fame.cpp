@@ -101,6 +101,15 @@ void InsertHallOfFameRow(THallOfFameTable& table, std::uint8_t p, const THallOfF
   table[p] = entry;
 }
 
+std::vector<int> HallOfFameMedals(const THallOfFameRecord& row) {
+  std::vector<int> medals;
+  const int counts[] = {row.MajorVictories, row.Victories, row.MinorVictories};
+  for (int image = 0; image < 3; ++image)
+    for (int n = 0; n < counts[image] && static_cast<int>(medals.size()) < HallOfFameMaxMedals; ++n)
+      medals.push_back(image);
+  return medals;
+}
+
 void ClearHallOfFame(std::uint8_t kind) { WriteHallOfFameFile(kind, THallOfFameTable{}); }
 
 }  // namespace hv

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 #include "short_string.h"
 #include "table.h"
@@ -34,6 +35,9 @@ struct THallOfFameRecord {
 
 using THallOfFameTable = Table<THallOfFameRecord, 1, HallOfFameSize>;
 
+// The most medals a row shows: one a mission of the longest campaign.
+constexpr int HallOfFameMaxMedals = 16;
+
 // The table last read, as the hall-of-fame window shows it.
 extern THallOfFameTable HallOfFameTable;
 
@@ -56,6 +60,9 @@ std::uint8_t FindHallOfFamePosition(const THallOfFameTable& table, std::uint16_t
 std::uint8_t FindHallOfFamePosition(std::uint8_t kind, std::uint16_t score);
 // Moves rows p..14 down one place (the old row 15 drops out) and puts entry in row p (1..15).
 void InsertHallOfFameRow(THallOfFameTable& table, std::uint8_t p, const THallOfFameRecord& entry);
+// The medals row shows, in order: image 0 per major victory, 1 per victory, 2 per minor victory, at
+// most HallOfFameMaxMedals whatever a broken file counts.
+std::vector<int> HallOfFameMedals(const THallOfFameRecord& row);
 // Rewrites the table of kind as 15 empty rows.
 void ClearHallOfFame(std::uint8_t kind);
 
