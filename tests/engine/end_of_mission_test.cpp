@@ -40,6 +40,7 @@ TScenarioRecord Mission(std::uint16_t id, std::uint8_t code, const char* name) {
   r.Name = name;
   r.PlayerSide = 4;
   r.EnemySide = 9;
+  r.MapNumber = 1;
   return r;
 }
 
