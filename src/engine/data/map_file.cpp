@@ -14,7 +14,6 @@
 
 namespace hv {
 
-std::uint8_t TileSetNumber = 1;
 
 namespace {
 

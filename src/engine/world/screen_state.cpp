@@ -2,23 +2,7 @@
 
 namespace hv {
 
-std::int32_t ScrollX = 0, ScrollY = 0;
-TUnitId SelectedUnit = 0;
-std::uint8_t OrderMode = 0;
-std::uint8_t GroupMode = 0;
-TUnitId HoveredEnemy = 0;
-std::uint8_t RubberBandActive = 0;
-TGroupList GroupList;
-std::uint8_t SelectionBlink = 0;
-std::uint8_t MiniMapScale = 0;
-std::int32_t MiniMapOffsetX = 0, MiniMapOffsetY = 0;
-std::uint8_t DeploymentMode = 0;
-TUnitId DeployUnit = 0;
-std::uint8_t DeployPendingCount = 0;
-std::uint8_t NoticeCode = 0;
-std::uint8_t RangeCircleShown = 0;
-std::uint8_t NewContactSeen = 0;
-std::uint8_t EnemyPhaseActive = 0;
+constinit TScreenState Screen;
 
 void ResetScreenState() {
   ScrollX = 0;
