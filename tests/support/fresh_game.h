@@ -18,15 +18,12 @@
 
 namespace hv::test {
 
-// Brings back the state of a fresh process: the holders as at program start, then what the
-// start-up builds and resets. GameKind is set first: ResetGame keeps the player's side in a
-// campaign.
+// Brings back the state of a new game: what the start-up builds, then the game's own resets, and
+// the settings and generators as a fresh process has them. GameKind is set first: the resets keep
+// it, and ResetGame keeps the player's side in a campaign.
 inline void StartFreshGame(std::uint8_t kind) {
-  Battle = TBattle{};
-  Carry = TCampaignCarry{};
-  Screen = TScreenState{};
-  Tables = TTables{};
   GameKind = kind;
+  Tables = TTables{};
   BuildClassTable();
   BuildRadarPatterns();
   ResetGame();

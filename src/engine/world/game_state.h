@@ -145,9 +145,11 @@ const char* SideFileCode(int side);
 // The player's main units 60001..60089 and their rear cells 60101..60199.
 bool IsPlayerUnit(TUnitId id);
 
-// Empties the battle: map, units, groups, goals, losses, markers, stations, counters.
+// Empties the whole battle (map, units, groups, goals, losses, markers, stations, counters and the
+// rest of the holder) and the battle screen's state; the map is 96 x 96 and the groups numbered.
+// Outside a campaign the player's side goes too.
 void ResetGame();
-// Empties what a campaign carries from mission to mission.
+// Empties what a campaign carries from mission to mission but the kind of game; CAPTAIN level.
 void ResetCampaign();
 
 }  // namespace hv
