@@ -144,6 +144,8 @@ const char* SideFileCode(int side);
 
 // The player's main units 60001..60089 and their rear cells 60101..60199.
 bool IsPlayerUnit(TUnitId id);
+// The special targets 60091..60099: the player's band, drawn and shot at as the computer's.
+inline bool IsSpecialTarget(TUnitId id) { return id > PlayerUnitBase + 90 && id < PlayerUnitBase + 100; }
 
 // Empties the whole battle (map, units, groups, goals, losses, markers, stations, counters and the
 // rest of the holder) and the battle screen's state; the map is 96 x 96 and the groups numbered.
