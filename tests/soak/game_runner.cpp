@@ -587,6 +587,7 @@ bool Runner::NextCampaignMission() {
     ResetCampaign();
     return false;
   }
+  if (setup_.before_next_mission) setup_.before_next_mission();
   PrepareMission();
   last_turn_ = 0;
   return true;
@@ -597,6 +598,7 @@ bool Runner::PlayMission() {
   ++report_.missions;
   last_turn_ = 0;
   Status s = Guard([this] { BattleStart(); });
+  if (s == Status::Continue && setup_.at_battle_start && !setup_.at_battle_start(report_.missions)) return false;
   for (;;) {
     if (s == Status::Reload) {
       s = Guard([this] { Reload(); });
