@@ -56,7 +56,7 @@ class SoakHost : public test::RecordingHost {
  public:
   explicit SoakHost(Runner& runner) : runner_(runner) {}
   void ShowNotice() override;
-  void SetBanner(const std::string& caption, std::uint32_t bg, std::uint32_t fg, bool visible) override;
+  void SetBanner(const std::string& caption, Color bg, Color fg, bool visible) override;
   void ShowEndOfMission() override;
   void WaitForFireOrders() override;
   void Pause(int ms) override;
@@ -151,7 +151,7 @@ void SoakHost::ShowNotice() {
   RecordingHost::ShowNotice();
   if (NoticeCode == 1) runner_.OnTurnNotice();
 }
-void SoakHost::SetBanner(const std::string& caption, std::uint32_t bg, std::uint32_t fg, bool visible) {
+void SoakHost::SetBanner(const std::string& caption, Color bg, Color fg, bool visible) {
   RecordingHost::SetBanner(caption, bg, fg, visible);
   if (visible) runner_.OnBanner(caption);
 }
@@ -415,7 +415,7 @@ void Runner::RepairButton() {
   u.Shield = static_cast<std::uint8_t>(u.Shield + amount);
   Host().AddLogLine("           repaired for " + std::to_string(amount) + " armor");
   Host().AddLogLine(ClassTable[u.Class].Code.str() + " " + TrimmedName(u));
-  Host().ShowUnitCard(id, 1);
+  Host().ShowUnitCard(id, true);
   Host().SetRepairEnabled(false);
   ShowMoveRange(id, 0);
   u.Acted = 1;

@@ -4,6 +4,7 @@
 
 #include "battle_host.h"
 #include "game_state.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "stations.h"
 #include "unit_classes.h"
@@ -45,7 +46,7 @@ bool HasFreeDeploymentCell() {
     for (int dx = -kReach; dx <= kReach; ++dx) {
       for (int dy = -kReach; dy <= kReach; ++dy) {
         const int cx = s.X + dx, cy = s.Y + dy;
-        if (cx < 1 || cy < 1 || cx > MapWidth || cy > MapHeight) continue;
+        if (!OnMap(cx, cy)) continue;
         if (IsFreeLand(cx, cy)) return true;
       }
     }
