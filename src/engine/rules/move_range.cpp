@@ -7,6 +7,7 @@
 #include "map_geometry.h"
 #include "map_grid.h"
 #include "path_search.h"
+#include "reach_window.h"
 #include "rounding.h"
 #include "screen_state.h"
 #include "unit_classes.h"
@@ -47,20 +48,70 @@ int CornerDirection(int dx, int dy) {
   return 0;
 }
 
-}  // namespace
-
-void FindMoveRange(TUnitId id, std::uint8_t markOnly) {
-  const TUnitRecord& unit = UnitTable[id];
-  if (unit.Speed == 0) return;
-  const bool display = markOnly == 0;
+// The mark-only flood on flat local grids: a cell is entered at most once, so the lists of the
+// passes are consecutive runs of one array; ReachGrid is written once at the end.
+void MarkMoveRange(const TUnitRecord& unit) {
   const bool flies = IsAircraftClass(unit.Class);
   const int ux = unit.X;
   const int uy = unit.Y;
+  // 1 for a cell a move may enter: on the map, no unit on it, sea unless the unit flies.
+  WindowGrid enterable{};
+  WindowGrid reached{};
+  const auto open = [&](int dx, int dy) {
+    const int x = ux + dx, y = uy + dy;
+    if (!OnMap(x, y)) return;
+    const TMapValue v = MapGrid[x][y];
+    const bool free = v < PlayerUnitBase && (flies || !IsLandCode(v));
+    enterable[static_cast<std::size_t>(WindowIndex(dx, dy))] = free ? 1 : 0;
+  };
+  struct TFloodCell {
+    std::int16_t X, Y, Cell;
+  };
+  std::array<TFloodCell, WindowSide * WindowSide> cells;
+  cells[0] = {static_cast<std::int16_t>(ux), static_cast<std::int16_t>(uy),
+              static_cast<std::int16_t>(WindowIndex(0, 0))};
+  int count = 1;
+  ForEachRingCell(0, open);
 
+  const int passes = MoveReach(unit);
+  for (int pass = 0, first = 0; pass < passes && first < count; ++pass) {
+    ForEachRingCell(pass + 1, open);
+    const int last = count;
+    for (int c = first; c < last; ++c) {
+      const TFloodCell from = cells[static_cast<std::size_t>(c)];
+      int marks = -1;  // of the cell stepped from, decoded at its first diagonal step
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+          const auto cell = static_cast<std::size_t>(from.Cell + StepIndex(dx, dy));
+          if (enterable[cell] == 0 || reached[cell] != 0) continue;
+          if (const int corner = CornerDirection(dx, dy)) {
+            if (marks < 0) marks = static_cast<int>(HullMarkDirectionBits(HullMarkGrid[from.X][from.Y]));
+            if (((marks >> corner) & 1) != 0) continue;
+          }
+          reached[cell] = 1;
+          cells[static_cast<std::size_t>(count++)] = {static_cast<std::int16_t>(from.X + dx),
+                                                      static_cast<std::int16_t>(from.Y + dy),
+                                                      static_cast<std::int16_t>(cell)};
+        }
+      }
+    }
+    first = last;
+  }
+  ClearReachGrid();
+  for (int dx = -MaxReach; dx <= MaxReach; ++dx) {
+    ReachColumn& column = ReachGrid[dx];
+    for (int dy = -MaxReach; dy <= MaxReach; ++dy)
+      column[dy] = reached[static_cast<std::size_t>(WindowIndex(dx, dy))];
+  }
+}
+
+// The display floods through the map itself: a highlighted cell is a reached one.
+void ShowReach(const TUnitRecord& unit) {
+  const bool flies = IsAircraftClass(unit.Class);
   std::array<Frontier, 2> lists;
   int now = 0;
   ClearReachGrid();
-  lists[0].Add(ux, uy);
+  lists[0].Add(unit.X, unit.Y);
 
   const int passes = MoveReach(unit);
   for (int pass = 0; pass < passes; ++pass) {
@@ -78,47 +129,50 @@ void FindMoveRange(TUnitId id, std::uint8_t markOnly) {
           const TMapValue v = MapGrid[nx][ny];
           bool hiddenEnemy = false;
           if (v >= PlayerUnitBase) {
-            // The display passes only hidden computer units, so that it does not reveal them.
+            // Only hidden computer units are passed, so that the display does not reveal them.
             hiddenEnemy = v > EnemyUnitBase && UnitTable[v].Visible == 0;
-            if (!display || !hiddenEnemy) continue;
+            if (!hiddenEnemy) continue;
           }
 
-          // The mark-only form knows a reached cell without decoding it: most neighbours are.
-          if (!display && ReachGrid[nx - ux][ny - uy] == 1) continue;
           const TCellInfo info = DecodeMapCell(nx, ny);
-          if (display && info.Highlight == 1) continue;
+          if (info.Highlight == 1) continue;
           if (info.Land == 1 && !flies) continue;
 
           if (const int corner = CornerDirection(dx, dy)) {
             HullMarkPair marks = DecodeHullMarkCell(x, y);
             bool refused = false;
-            for (int m = 1; m <= 2; ++m) {
-              if (marks[m].Direction != corner) continue;
-              if (!display || marks[m].Hidden == 0) refused = true;
-            }
+            for (int m = 1; m <= 2; ++m)
+              if (marks[m].Direction == corner && marks[m].Hidden == 0) refused = true;
             if (refused) continue;
           }
 
           next.Add(nx, ny);
-          if (display) {
-            const auto code = static_cast<TCellCode>(info.Symbol * 100 + (info.Coverage + 5) * 10 + info.MarkCount);
-            if (hiddenEnemy) {
-              UnitTable[v].Under = code;
-              Host().DrawUnit(v);
-            } else {
-              MapGrid[nx][ny] = code;
-              Host().DrawTerrainCell(code, nx, ny);
-            }
-            CopyCellToView(nx, ny);
+          const auto code = static_cast<TCellCode>(info.Symbol * 100 + (info.Coverage + 5) * 10 + info.MarkCount);
+          if (hiddenEnemy) {
+            UnitTable[v].Under = code;
+            Host().DrawUnit(v);
           } else {
-            ReachGrid[nx - ux][ny - uy] = 1;
+            MapGrid[nx][ny] = code;
+            Host().DrawTerrainCell(code, nx, ny);
           }
+          CopyCellToView(nx, ny);
         }
       }
     }
     lists[static_cast<std::size_t>(now)].Clear();
     now = 1 - now;
   }
+}
+
+}  // namespace
+
+void FindMoveRange(TUnitId id, std::uint8_t markOnly) {
+  const TUnitRecord& unit = UnitTable[id];
+  if (unit.Speed == 0) return;
+  if (markOnly != 0)
+    MarkMoveRange(unit);
+  else
+    ShowReach(unit);
 }
 
 void ShowMoveRange(TUnitId id, std::uint8_t show) {
