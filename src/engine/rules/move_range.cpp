@@ -40,7 +40,7 @@ class Frontier {
 
 
 // The hull mark of the frontier cell that a diagonal step out of it would cross.
-int CornerDirection(int dx, int dy) {
+constexpr int CornerDirection(int dx, int dy) {
   if (dx == -1 && dy == -1) return 1;
   if (dx == 1 && dy == -1) return 2;
   if (dx == 1 && dy == 1) return 3;
@@ -48,60 +48,82 @@ int CornerDirection(int dx, int dy) {
   return 0;
 }
 
+// The eight steps out of a cell, each with the bit of the hull-mark direction of the cell
+// stepped from that refuses it.
+struct TRangeStep {
+  int cell;
+  unsigned refusedBy;
+};
+constexpr std::array<TRangeStep, 8> RangeSteps = [] {
+  std::array<TRangeStep, 8> steps{};
+  std::size_t i = 0;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx == 0 && dy == 0) continue;
+      const int corner = CornerDirection(dx, dy);
+      steps[i++] = {StepIndex(dx, dy), corner != 0 ? 1u << corner : 0u};
+    }
+  return steps;
+}();
+
 // The mark-only flood on flat local grids: a cell is entered at most once, so the lists of the
-// passes are consecutive runs of one array; ReachGrid is written once at the end.
+// passes are consecutive runs of one array.
 void MarkMoveRange(const TUnitRecord& unit) {
+  RequireMapInsideGrid();
   const bool flies = IsAircraftClass(unit.Class);
   const int ux = unit.X;
   const int uy = unit.Y;
-  // 1 for a cell a move may enter: on the map, no unit on it, sea unless the unit flies.
-  WindowGrid enterable{};
-  WindowGrid reached{};
-  const auto open = [&](int dx, int dy) {
-    const int x = ux + dx, y = uy + dy;
-    if (!OnMap(x, y)) return;
-    const TMapValue v = MapGrid[x][y];
-    const bool free = v < PlayerUnitBase && (flies || !IsLandCode(v));
-    enterable[static_cast<std::size_t>(WindowIndex(dx, dy))] = free ? 1 : 0;
+  // 1 for a cell the move may still enter: on the map, no unit on it, sea unless the unit flies,
+  // not entered yet.
+  WindowGrid free{};
+  const int height = MapHeight;
+  const auto openRing = [&](int r) {
+    ForEachRingColumn(r, [&](int dx, int step) {
+      const int x = ux + dx;
+      if (x < 1 || x > MapWidth) return;
+      const auto column = MapGrid.begin()[x - 1].begin();  // by y - 1
+      for (int dy = -r; dy <= r; dy += step) {
+        const int y = uy + dy;
+        if (y < 1 || y > height) continue;
+        const TMapValue v = column[y - 1];
+        free[static_cast<std::size_t>(WindowIndex(dx, dy))] = v < PlayerUnitBase && (flies || !IsLandCode(v)) ? 1 : 0;
+      }
+    });
   };
-  struct TFloodCell {
-    std::int16_t X, Y, Cell;
-  };
-  std::array<TFloodCell, WindowSide * WindowSide> cells;
-  cells[0] = {static_cast<std::int16_t>(ux), static_cast<std::int16_t>(uy),
-              static_cast<std::int16_t>(WindowIndex(0, 0))};
+  // The entered cells in the order entered; entry 0 is the start.
+  std::array<std::int16_t, WindowSide * WindowSide> cells;
+  cells[0] = static_cast<std::int16_t>(WindowIndex(0, 0));
   int count = 1;
-  ForEachRingCell(0, open);
+  openRing(0);
 
   const int passes = MoveReach(unit);
+  // A unit whose own cell holds no unit value steps back onto it in the first pass; what it
+  // reaches from there again it has reached already.
+  if (passes > 0 && free[static_cast<std::size_t>(WindowIndex(0, 0))] != 0) {
+    free[static_cast<std::size_t>(WindowIndex(0, 0))] = 0;
+    cells[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(WindowIndex(0, 0));
+  }
   for (int pass = 0, first = 0; pass < passes && first < count; ++pass) {
-    ForEachRingCell(pass + 1, open);
+    openRing(pass + 1);
     const int last = count;
     for (int c = first; c < last; ++c) {
-      const TFloodCell from = cells[static_cast<std::size_t>(c)];
-      int marks = -1;  // of the cell stepped from, decoded at its first diagonal step
-      for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-          const auto cell = static_cast<std::size_t>(from.Cell + StepIndex(dx, dy));
-          if (enterable[cell] == 0 || reached[cell] != 0) continue;
-          if (const int corner = CornerDirection(dx, dy)) {
-            if (marks < 0) marks = static_cast<int>(HullMarkDirectionBits(HullMarkGrid[from.X][from.Y]));
-            if (((marks >> corner) & 1) != 0) continue;
-          }
-          reached[cell] = 1;
-          cells[static_cast<std::size_t>(count++)] = {static_cast<std::int16_t>(from.X + dx),
-                                                      static_cast<std::int16_t>(from.Y + dy),
-                                                      static_cast<std::int16_t>(cell)};
-        }
+      const int from = cells[static_cast<std::size_t>(c)];
+      const int fx = ux + WindowDx(from), fy = uy + WindowDy(from);
+      const unsigned marks = OnMap(fx, fy) ? HullMarkDirectionBits(HullMarkGrid.begin()[fx - 1].begin()[fy - 1]) : 0;
+      for (const TRangeStep& step : RangeSteps) {
+        const auto cell = static_cast<std::size_t>(from + step.cell);
+        if (free[cell] == 0 || (marks & step.refusedBy) != 0) continue;
+        free[cell] = 0;
+        cells[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(cell);
       }
     }
     first = last;
   }
   ClearReachGrid();
-  for (int dx = -MaxReach; dx <= MaxReach; ++dx) {
-    ReachColumn& column = ReachGrid[dx];
-    for (int dy = -MaxReach; dy <= MaxReach; ++dy)
-      column[dy] = reached[static_cast<std::size_t>(WindowIndex(dx, dy))];
+  const auto reach = ReachGrid.begin();
+  for (int n = 1; n < count; ++n) {
+    const int cell = cells[static_cast<std::size_t>(n)];
+    reach[WindowDx(cell) + MaxReach].begin()[WindowDy(cell) + MaxReach] = 1;
   }
 }
 

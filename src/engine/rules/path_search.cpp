@@ -36,83 +36,112 @@ int ClampToMapY(int y) {
 
 namespace {
 
-constexpr int WindowCells = (2 * MaxReach + 1) * (2 * MaxReach + 1);
-
-struct TPathNode {
-  std::uint8_t X = 0, Y = 0;
-  std::int16_t Cell = 0;  // WindowIndex of the node's offset
-  std::int16_t Parent = 0;
-  std::uint8_t Heading = 0;
-};
-
-struct TOffset {
+// The steps in the order they are tried, orthogonal ones before diagonal ones. A diagonal step
+// of heading h crosses the hull marks of direction (h + 1) / 2, whose bit in the open grid is
+// crossedBit.
+struct TStep {
   int dx, dy;
   std::uint8_t heading;
+  int cell = StepIndex(dx, dy);
+  unsigned crossedBit = static_cast<unsigned>((heading + 1) / 2 + 1);
 };
-constexpr std::array<TOffset, 4> OrthogonalSteps{{{0, -1, 6}, {0, 1, 2}, {-1, 0, 4}, {1, 0, 0}}};
-constexpr std::array<TOffset, 4> DiagonalSteps{{{-1, -1, 5}, {1, -1, 7}, {-1, 1, 3}, {1, 1, 1}}};
+constexpr std::array<TStep, 4> OrthogonalSteps{{{0, -1, 6}, {0, 1, 2}, {-1, 0, 4}, {1, 0, 0}}};
+constexpr std::array<TStep, 4> DiagonalSteps{{{-1, -1, 5}, {1, -1, 7}, {-1, 1, 3}, {1, 1, 1}}};
 
-// The state of one search, on the stack: no heap. open_ is 1 for a cell that may still be
-// entered: reachable, on the map and not visited yet.
+std::uint8_t StepHeading(int dx, int dy) {
+  for (const auto& steps : {OrthogonalSteps, DiagonalSteps})
+    for (const TStep& s : steps)
+      if (s.dx == dx && s.dy == dy) return s.heading;
+  return 0;
+}
+
+// One breadth-first search, on the stack. A cell is claimed once, by the first node of a pass to
+// step into it, and keeps that parent; the nodes are the claimed cells in the order claimed.
 class PathSearch {
  public:
   PathSearch(int startX, int startY) : sx_(startX), sy_(startY) {
-    nodes_[0] = {static_cast<std::uint8_t>(startX), static_cast<std::uint8_t>(startY),
-                 static_cast<std::int16_t>(WindowIndex(0, 0)), 0, 0};
+    cells_[0] = static_cast<std::int16_t>(WindowIndex(0, 0));
   }
 
-  // The node (never node 0) that claims the target within the passes, or -1. A claimed node keeps
-  // its parent, so the search ends there; it also ends once nothing new is claimed.
+  // The node that claims the target within the passes, else -1 (node 0 is the start). The
+  // search ends at the claim, or once a pass claims nothing.
   int Run(int passes, int targetX, int targetY) {
     const int tx = targetX - sx_, ty = targetY - sy_;
-    if (std::max(std::abs(tx), std::abs(ty)) > passes || !Enterable(tx, ty)) return -1;
+    const int targetRing = std::max(std::abs(tx), std::abs(ty));
+    if (targetRing > passes || targetRing == 0 || !OnMap(targetX, targetY) || ReachGrid[tx][ty] != 1) return -1;
     target_ = WindowIndex(tx, ty);
-    for (int pass = 0; pass < passes; ++pass) {
-      ForEachRingCell(pass + 1, [this](int dx, int dy) { open_[WindowIndex(dx, dy)] = Enterable(dx, dy) ? 1 : 0; });
-      const int first = first_, last = count_;
+    for (int pass = 0, first = 0; pass < passes; ++pass) {
+      OpenRing(pass + 1);
+      const int last = count_;
       // Every frontier node takes its orthogonal steps before any node takes a diagonal one.
-      for (int k = first; k <= last; ++k)
-        if (Expand<false>(k, OrthogonalSteps)) return count_;
-      for (int k = first; k <= last; ++k)
-        if (Expand<true>(k, DiagonalSteps)) return count_;
+      if (Sweep<false>(first, last) || Sweep<true>(first, last)) return count_ - 1;
       if (count_ == last) return -1;
-      first_ = last + 1;
+      first = last;
     }
     return -1;
   }
 
-  const TPathNode& Node(int k) const { return nodes_[static_cast<std::size_t>(k)]; }
+  int Cell(int node) const { return cells_[static_cast<std::size_t>(node)]; }
+  int Parent(int node) const { return parents_[static_cast<std::size_t>(node)]; }
+  int X(int node) const { return sx_ + WindowDx(Cell(node)); }
+  int Y(int node) const { return sy_ + WindowDy(Cell(node)); }
 
  private:
-  bool Enterable(int dx, int dy) const {
-    return (dx != 0 || dy != 0) && OnMap(sx_ + dx, sy_ + dy) && ReachGrid[dx][dy] == 1;
+  // Nodes first..last - 1 take their steps; true when one claims the target.
+  template <bool Diagonal>
+  bool Sweep(int first, int last) {
+    std::uint8_t* open = open_.data();
+    std::int16_t* cells = cells_.data();
+    std::int16_t* parents = parents_.data();
+    const int target = target_;
+    int count = count_;
+    bool found = false;
+    for (int k = first; k < last && !found; ++k) {
+      const int from = cells[k];
+      for (const TStep& step : Diagonal ? DiagonalSteps : OrthogonalSteps) {
+        const int cell = from + step.cell;
+        const unsigned v = open[cell];
+        if (v == 0 || (Diagonal && ((v >> step.crossedBit) & 1u) != 0)) continue;
+        open[cell] = 0;
+        cells[count] = static_cast<std::int16_t>(cell);
+        parents[count] = static_cast<std::int16_t>(k);
+        ++count;
+        if (cell == target) {
+          found = true;
+          break;
+        }
+      }
+    }
+    count_ = count;
+    return found;
   }
 
-  // True when the step claims the target.
-  template <bool Diagonal>
-  bool Expand(int k, const std::array<TOffset, 4>& steps) {
-    const TPathNode node = nodes_[static_cast<std::size_t>(k)];
-    for (const TOffset& step : steps) {
-      const int cell = node.Cell + StepIndex(step.dx, step.dy);
-      if (open_[static_cast<std::size_t>(cell)] == 0) continue;
-      const int nx = node.X + step.dx;
-      const int ny = node.Y + step.dy;
-      // A mark beside a diagonal two-cell ship: this step would cross its hull.
-      if (Diagonal && ((HullMarkDirectionBits(HullMarkGrid[nx][ny]) >> ((step.heading + 1) / 2)) & 1u) != 0) continue;
-      open_[static_cast<std::size_t>(cell)] = 0;
-      nodes_[static_cast<std::size_t>(++count_)] = {static_cast<std::uint8_t>(nx), static_cast<std::uint8_t>(ny),
-                                                    static_cast<std::int16_t>(cell), static_cast<std::int16_t>(k),
-                                                    step.heading};
-      if (cell == target_) return true;
-    }
-    return false;
+  // For the ring's cells that are reachable and on the map: 1, and above it the bits of the
+  // diagonals their hull marks lie across (HullMarkDirectionBits moved up by one).
+  void OpenRing(int r) {
+    const auto reachColumns = ReachGrid.begin();
+    const auto markColumns = HullMarkGrid.begin();
+    const int height = MapHeight;
+    ForEachRingColumn(r, [&](int dx, int step) {
+      const int x = sx_ + dx;
+      if (x < 1 || x > MapWidth) return;
+      const auto reach = reachColumns[dx + MaxReach].begin() + MaxReach;  // by dy
+      const auto marks = markColumns[x - 1].begin();                      // by y - 1
+      for (int dy = -r; dy <= r; dy += step) {
+        const int y = sy_ + dy;
+        const bool open = y >= 1 && y <= height && reach[dy] == 1;
+        open_[static_cast<std::size_t>(WindowIndex(dx, dy))] =
+            open ? static_cast<std::uint8_t>(1u | HullMarkDirectionBits(marks[y - 1]) << 1) : 0;
+      }
+    });
   }
 
   int sx_, sy_;
   WindowGrid open_{};
-  std::array<TPathNode, WindowCells> nodes_;
-  int count_ = 0;
-  int first_ = 0;
+  // Node n: its cell, and the node it was claimed from.
+  std::array<std::int16_t, WindowSide * WindowSide> cells_;
+  std::array<std::int16_t, WindowSide * WindowSide> parents_;
+  int count_ = 1;
   int target_ = -1;
 };
 
@@ -120,20 +149,20 @@ class PathSearch {
 
 void FindPath(int startX, int startY, int targetX, int targetY, int steps, TPath& path) {
   path.Fill(TPathStep{});
+  RequireMapInsideGrid();
   PathSearch search(startX, startY);
   // A node of pass p lies at most p cells out; passes beyond the window would leave it.
   const int found = search.Run(std::clamp(steps, 0, MaxReach), targetX, targetY);
   if (found > 0) {
-    std::array<int, MaxReach> trace{};
+    std::array<int, MaxReach> trace{};  // the target back to the first step
     int length = 0;
-    for (int k = found; length < MaxReach;) {
-      trace[static_cast<std::size_t>(length++)] = k;
-      if (search.Node(k).Parent == 0) break;
-      k = search.Node(k).Parent;
-    }
+    for (int node = found; node != 0 && length < MaxReach; node = search.Parent(node))
+      trace[static_cast<std::size_t>(length++)] = node;
     for (int j = 1; j <= length; ++j) {
-      const TPathNode& node = search.Node(trace[static_cast<std::size_t>(length - j)]);
-      path[j] = {node.X, node.Y, node.Heading};
+      const int node = trace[static_cast<std::size_t>(length - j)];
+      const int cell = search.Cell(node), from = search.Cell(search.Parent(node));
+      path[j] = {static_cast<std::uint8_t>(search.X(node)), static_cast<std::uint8_t>(search.Y(node)),
+                 StepHeading(WindowDx(cell) - WindowDx(from), WindowDy(cell) - WindowDy(from))};
     }
   }
   path[0] = {static_cast<std::uint8_t>(startX), static_cast<std::uint8_t>(startY), path[1].Heading};

@@ -4,7 +4,11 @@
 // always inside the array and a step needs no bounds test.
 #include <array>
 #include <cstdint>
+#include <string>
 
+#include "errors.h"
+#include "game_state.h"
+#include "map_grid.h"
 #include "path_search.h"
 
 namespace hv {
@@ -17,23 +21,24 @@ using WindowGrid = std::array<std::uint8_t, WindowSide * WindowSide>;
 constexpr int WindowIndex(int dx, int dy) { return (dx + WindowPad) * WindowSide + dy + WindowPad; }
 constexpr int StepIndex(int sx, int sy) { return sx * WindowSide + sy; }
 
-// Calls f(dx, dy) for every offset at king distance r (the unit's own cell for r = 0). A flood
+// The floods read the map grids through raw column pointers: the map extent must lie inside them
+// (the map reader allows no more).
+inline void RequireMapInsideGrid() {
+  if (MapWidth > MapGrid.High || MapHeight > MapColumn::High)
+    throw RangeError("map extent " + std::to_string(MapWidth) + " x " + std::to_string(MapHeight) + " beyond the grid");
+}
+
+// Offsets of a flat index.
+constexpr int WindowDx(int cell) { return cell / WindowSide - WindowPad; }
+constexpr int WindowDy(int cell) { return cell % WindowSide - WindowPad; }
+
+// The ring of offsets at king distance r (the unit's own cell for r = 0), column by column:
+// f(dx, step) for each column dx of the ring, whose cells are dy = -r, -r + step, .., r. A flood
 // opens ring r + 1 just before the pass that can first reach it, so it reads no more of the map
 // than it floods.
 template <typename F>
-void ForEachRingCell(int r, F&& f) {
-  if (r == 0) {
-    f(0, 0);
-    return;
-  }
-  for (int d = -r; d <= r; ++d) {
-    f(d, -r);
-    f(d, r);
-  }
-  for (int d = -r + 1; d <= r - 1; ++d) {
-    f(-r, d);
-    f(r, d);
-  }
+void ForEachRingColumn(int r, F&& f) {
+  for (int dx = -r; dx <= r; ++dx) f(dx, dx == -r || dx == r ? 1 : 2 * r);
 }
 
 }  // namespace hv
