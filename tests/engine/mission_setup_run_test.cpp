@@ -43,11 +43,15 @@ class SetUpMissionRun : public test::SetupFixture {
   void ExpectEveryLiveUnitPlaced() {
     for (int k = 1; k <= PlayerUnitCount; ++k) {
       const TUnitRecord& u = UnitTable[PlayerUnitBase + k];
-      if (u.Alive == 1) EXPECT_NE(u.X, 0) << "player unit " << k;
+      if (u.Alive == 1) {
+        EXPECT_NE(u.X, 0) << "player unit " << k;
+      }
     }
     for (int k = 1; k <= EnemyUnitCount; ++k) {
       const TUnitRecord& u = UnitTable[EnemyUnitBase + k];
-      if (u.Alive == 1) EXPECT_NE(u.X, 0) << "computer unit " << k;
+      if (u.Alive == 1) {
+        EXPECT_NE(u.X, 0) << "computer unit " << k;
+      }
     }
     ExpectMapAgreesWithUnits();
   }
@@ -118,7 +122,9 @@ TEST_F(SetUpMissionRun, BuildsTheWholeMissionFromTheFiles) {
   EXPECT_EQ(garrisons + spread, 2);
   EXPECT_LE(garrisons, 1);
   for (TUnitId id : AiGroups[1].Members)
-    if (id != 0) EXPECT_EQ(UnitTable[id].Order, AiGroups[1].Zone == 5 ? 12 : 11);
+    if (id != 0) {
+      EXPECT_EQ(UnitTable[id].Order, AiGroups[1].Zone == 5 ? 12 : 11);
+    }
   ExpectEveryLiveUnitPlaced();
   ExpectGroupsCountTheirLiveUnits();
   EXPECT_EQ(LossLog[0].Class, 0);
