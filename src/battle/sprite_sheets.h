@@ -3,14 +3,11 @@
 // Image numbers keep one meaning everywhere: see the comment at each list.
 #include "bitmap.h"
 #include "image_list.h"
+#include "map_geometry.h"
 
 #include <cstdint>
 
 namespace hv {
-
-inline constexpr int CellSize = 42;
-inline constexpr int ViewColumns = 14;
-inline constexpr int ViewRows = 14;
 
 // Factions with a large flag: all twelve sides (1..12), flag number side - 1.
 inline constexpr int FlagCount = 12;

@@ -5,7 +5,7 @@
 #include "application.h"
 #include "dialogs.h"
 #include "errors.h"
-#include "orders.h"
+#include "mission_end.h"
 
 namespace hv {
 

@@ -3,6 +3,7 @@
 
 #include "errors.h"
 #include "game_folder.h"
+#include "orders.h"  // the map view draws what the orders move: both headers meet in one file
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,20 @@ TEST_F(SpriteSheetsTest, ViewBitmapsAreMadeAnewAtEveryBattleStart) {
   CreateViewBitmaps();
   EXPECT_NE(Pictures.ViewBitmap.GetCanvas().Pixel(5, 5), clFuchsia);
   EXPECT_EQ(Pictures.CellBitmap.GetCanvas().brush.color, clRed);
+}
+
+TEST_F(SpriteSheetsTest, TheViewBitmapHoldsExactlyTheVisibleCells) {
+  CreateViewBitmaps();
+  ScrollX = 5;
+  ScrollY = 9;
+  EXPECT_EQ(ViewPixelX(ScrollX + 1), 0);
+  EXPECT_EQ(ViewPixelY(ScrollY + 1), 0);
+  EXPECT_EQ(ViewPixelX(ScrollX + ViewColumns) + CellSize, Pictures.ViewBitmap.Width());
+  EXPECT_EQ(ViewPixelY(ScrollY + ViewRows) + CellSize, Pictures.ViewBitmap.Height());
+  EXPECT_TRUE(IsVisibleCell(ScrollX + ViewColumns, ScrollY + ViewRows));
+  EXPECT_FALSE(IsVisibleCell(ScrollX + ViewColumns + 1, ScrollY + 1));
+  EXPECT_EQ(Pictures.CellBitmap.Width(), CellSize);
+  ScrollX = ScrollY = 0;
 }
 
 }  // namespace

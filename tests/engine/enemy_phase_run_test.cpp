@@ -5,6 +5,7 @@
 #include "ai_fixture.h"
 #include "contacts.h"
 #include "enemy_phase.h"
+#include "map_geometry.h"
 #include "objectives.h"
 #include "orders.h"
 #include "screen_state.h"
@@ -33,7 +34,7 @@ class EnemyPhaseRun : public test::AiFixture {
     for (int id = 60001; id <= 60400; ++id) {
       const TUnitRecord& u = UnitTable[id];
       if (u.X == 0) continue;
-      ASSERT_TRUE(u.X <= MapWidth && u.Y >= 1 && u.Y <= MapHeight) << id;
+      ASSERT_TRUE(OnMap(u.X, u.Y)) << id;
       ASSERT_EQ(MapGrid[u.X][u.Y], id) << id << " at " << int(u.X) << "," << int(u.Y);
     }
     for (int x = 1; x <= MapWidth; ++x)

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "map_geometry.h"
 #include "move_range.h"
 #include "movement_fixture.h"
 
@@ -36,7 +37,7 @@ class MoveRangeTest : public MovementTest {
     CellSet cells;
     for (int dx = -r; dx <= r; ++dx)
       for (int dy = -r; dy <= r; ++dy)
-        if ((dx || dy) && x + dx >= 1 && y + dy >= 1 && x + dx <= MapWidth && y + dy <= MapHeight)
+        if ((dx || dy) && OnMap(x + dx, y + dy))
           cells.insert({x + dx, y + dy});
     return cells;
   }

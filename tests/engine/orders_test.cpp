@@ -90,13 +90,13 @@ TEST_F(OrdersTest, SpeedAboveTenKeepsTheWaypointInsideTheWindow) {
 TEST_F(OrdersTest, NearestFreeCellFindsNothingWhenTheReachIsEmpty) {
   Place(P1, 10, 10, 10).Energy = 30;
   ClearReachGrid();
-  EXPECT_EQ(NearestFreeCell(P1, 12, 11), (TCellPos{0, 0}));
+  EXPECT_EQ(NearestFreeCell(P1, 12, 11), (TCell{0, 0}));
   // The square round the waypoint collapses on the sides beyond the unit's speed, so a cell
   // below the waypoint and far to the left is never looked at.
   ReachGrid[-1][2] = 1;
-  EXPECT_EQ(NearestFreeCell(P1, 12, 11), (TCellPos{0, 0}));
+  EXPECT_EQ(NearestFreeCell(P1, 12, 11), (TCell{0, 0}));
   ReachGrid[-1][0] = 1;
-  EXPECT_EQ(NearestFreeCell(P1, 12, 11), (TCellPos{9, 10}));
+  EXPECT_EQ(NearestFreeCell(P1, 12, 11), (TCell{9, 10}));
 }
 
 // ---- spacing of computer units ----

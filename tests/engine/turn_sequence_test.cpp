@@ -231,6 +231,9 @@ TEST_F(TurnSequence, EndOfPhaseBannersAircraftHomeAndNextTurn) {
                                    "SetBanner hidden", "SetBanner START OF ENEMY PHASE", "SetBanner ENEMY PHASE",
                                    "SetBanner END OF ENEMY PHASE", "SetBanner hidden"};
   EXPECT_EQ(banners, want);
+  const std::vector<std::pair<Color, Color>> colours = {
+      {clNavy, clYellow}, {clNavy, clAqua}, {clRed, clYellow}, {clRed, clBlack}, {clRed, clYellow}};
+  EXPECT_EQ(host.banner_colours, colours);
   EXPECT_EQ(host.CallsStartingWith("Pause").front(), "Pause 500");
   EXPECT_EQ(fighter.X, 4);
   EXPECT_EQ(fighter.Y, 4);

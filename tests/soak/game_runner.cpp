@@ -55,7 +55,7 @@ class SoakHost : public test::RecordingHost {
  public:
   explicit SoakHost(Runner& runner) : runner_(runner) {}
   void ShowNotice() override;
-  void SetBanner(const std::string& caption, std::uint32_t bg, std::uint32_t fg, bool visible) override;
+  void SetBanner(const std::string& caption, Color bg, Color fg, bool visible) override;
   void ShowEndOfMission() override;
   void WaitForFireOrders() override;
   void Pause(int ms) override;
@@ -150,7 +150,7 @@ void SoakHost::ShowNotice() {
   RecordingHost::ShowNotice();
   if (NoticeCode == 1) runner_.OnTurnNotice();
 }
-void SoakHost::SetBanner(const std::string& caption, std::uint32_t bg, std::uint32_t fg, bool visible) {
+void SoakHost::SetBanner(const std::string& caption, Color bg, Color fg, bool visible) {
   RecordingHost::SetBanner(caption, bg, fg, visible);
   if (visible) runner_.OnBanner(caption);
 }

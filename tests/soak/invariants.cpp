@@ -13,6 +13,7 @@
 #include "errors.h"
 #include "game_state.h"
 #include "loss_log.h"
+#include "map_geometry.h"
 #include "move_range.h"
 #include "map_grid.h"
 #include "objectives.h"
@@ -35,7 +36,6 @@ bool IsRearId(int id) {
 bool IsMainId(int id) {
   return (id > PlayerUnitBase && id < PlayerUnitBase + 90) || (id > EnemyUnitBase && id <= EnemyUnitBase + 100);
 }
-bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
 bool Decodes(TMapValue code) {
   try {
     DecodeCellCode(code);

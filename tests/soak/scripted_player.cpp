@@ -7,6 +7,7 @@
 
 #include "ai_zones.h"
 #include "contacts.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "objectives.h"
 #include "purchase_rules.h"
@@ -191,7 +192,7 @@ PlayerOrder ScriptedPlayer::Decide(TUnitId id, bool repair_enabled) {
   for (int dx = -10; dx <= 10; ++dx) {
     for (int dy = -10; dy <= 10; ++dy) {
       const int x = u.X + dx, y = u.Y + dy;
-      if ((dx == 0 && dy == 0) || x < 1 || x > MapWidth || y < 1 || y > MapHeight) continue;
+      if ((dx == 0 && dy == 0) || !OnMap(x, y)) continue;
       if (DecodeMapCell(x, y).Highlight == 0) continue;
       const TMapValue v = MapGrid[x][y];
       const bool clickable = v < EnemyUnitBase || (v > EnemyUnitBase && UnitTable[v].Visible == 0);

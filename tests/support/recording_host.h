@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle_host.h"
@@ -40,8 +41,8 @@ class RecordingHost : public BattleHost {
   void MessageBox(const std::string& text) override { Log("MessageBox " + text); }
   bool battle_window_active = true;
   bool IsBattleWindowActive() override { return battle_window_active; }
-  void ShowUnitCard(std::uint16_t id, int show) override {
-    Log("ShowUnitCard " + std::to_string(id) + " " + std::to_string(show));
+  void ShowUnitCard(std::uint16_t id, bool show) override {
+    Log("ShowUnitCard " + std::to_string(id) + (show ? " 1" : " 0"));
   }
   void DrawStatusStrip() override { Log("DrawStatusStrip"); }
   void DrawMapView() override { Log("DrawMapView"); }
@@ -51,8 +52,11 @@ class RecordingHost : public BattleHost {
     Log("UpdateMinimapCells " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
         std::to_string(y2));
   }
-  void SetBanner(const std::string& caption, std::uint32_t, std::uint32_t, bool visible) override {
+  // Background and text colour of every banner shown.
+  std::vector<std::pair<Color, Color>> banner_colours;
+  void SetBanner(const std::string& caption, Color background, Color text, bool visible) override {
     Log(visible ? "SetBanner " + caption : "SetBanner hidden");
+    if (visible) banner_colours.emplace_back(background, text);
   }
   void SetRepairEnabled(bool enabled) override { Log(enabled ? "SetRepairEnabled 1" : "SetRepairEnabled 0"); }
   void ShowNotice() override { Log("ShowNotice " + std::to_string(NoticeCode)); }
@@ -69,8 +73,9 @@ class RecordingHost : public BattleHost {
     return open_answer;
   }
   void DrawRangeCircle(std::uint16_t id) override { Log("DrawRangeCircle " + std::to_string(id)); }
-  void DrawStatBar(std::uint16_t id, int stat, int layout) override {
-    Log("DrawStatBar " + std::to_string(id) + " " + std::to_string(stat) + " " + std::to_string(layout));
+  void DrawStatBar(std::uint16_t id, StatRow stat, StatBarLayout layout) override {
+    Log("DrawStatBar " + std::to_string(id) + " " + std::to_string(static_cast<int>(stat)) + " " +
+        std::to_string(static_cast<int>(layout)));
   }
   void DrawExplosionFrame(int frame) override { Log("DrawExplosionFrame " + std::to_string(frame)); }
   void SetHQEnabled(bool enabled) override { Log(enabled ? "SetHQEnabled 1" : "SetHQEnabled 0"); }

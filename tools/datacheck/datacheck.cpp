@@ -20,6 +20,7 @@
 #include "game_folder.h"
 #include "game_state.h"
 #include "map_file.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "mission_start.h"
 #include "mission_setup.h"
@@ -74,7 +75,7 @@ void CheckHomeZones(Report& rep, const std::string& where) {
     if (zone.Size != 0 && zone.Size != 4) rep.Add(where, "home zone " + std::to_string(z) + " heading is not 0 or 4");
     for (int x = zone.X; x <= zone.X + 5; ++x)
       for (int y = zone.Y; y <= zone.Y + 5; ++y) {
-        if (x < 1 || y < 1 || x > MapWidth || y > MapHeight) {
+        if (!OnMap(x, y)) {
           rep.Add(where, "entry area of home zone " + std::to_string(z) + " leaves the map");
           return;
         }
@@ -107,7 +108,7 @@ std::vector<char> ReachFromPlayer() {
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy) {
         const int x = queue[i].first + dx, y = queue[i].second + dy;
-        if (x < 1 || y < 1 || x > MapWidth || y > MapHeight || seen[y * 101 + x] || Land(x, y)) continue;
+        if (!OnMap(x, y) || seen[y * 101 + x] || Land(x, y)) continue;
         seen[y * 101 + x] = 1;
         queue.push_back({x, y});
       }
@@ -118,7 +119,7 @@ bool Touches(const std::vector<char>& seen, int cx, int cy) {
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy) {
       const int x = cx + dx, y = cy + dy;
-      if (x >= 1 && y >= 1 && x <= MapWidth && y <= MapHeight && seen[y * 101 + x]) return true;
+      if (OnMap(x, y) && seen[y * 101 + x]) return true;
     }
   return false;
 }
@@ -252,7 +253,7 @@ void CheckMapAndUnits(Report& rep, const std::string& where) {
   for (int id = PlayerUnitBase + 1; id <= 60400; ++id) {
     const TUnitRecord& u = UnitTable[id];
     if (u.X == 0) continue;
-    if (u.X > MapWidth || u.Y < 1 || u.Y > MapHeight || MapGrid[u.X][u.Y] != id)
+    if (!OnMap(u.X, u.Y) || MapGrid[u.X][u.Y] != id)
       rep.Add(where, "unit " + std::to_string(id) + " is not on its cell");
   }
   for (int x = 1; x <= MapWidth; ++x)

@@ -7,6 +7,7 @@
 #include "ai_sectors.h"
 #include "ai_zones.h"
 #include "enemy_phase.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "orders.h"
 #include "random.h"
@@ -89,7 +90,7 @@ TApproachCell FindApproachCell(TUnitId id, int x, int y) {
     for (int e = kRings[ring].first; e <= kRings[ring].last; ++e) {
       const int cx = x + NeighbourRing[e].DX;
       const int cy = y + NeighbourRing[e].DY;
-      if (cx < 1 || cx > MapWidth || cy < 1 || cy > MapHeight) continue;
+      if (!OnMap(cx, cy)) continue;
       if (MapGrid[cx][cy] >= PlayerUnitBase) continue;
       if (!aircraft && DecodeMapCell(cx, cy).Land != 0) continue;
       const int dx = cx - u.X, dy = cy - u.Y;

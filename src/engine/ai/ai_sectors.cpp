@@ -4,6 +4,7 @@
 
 #include "ai_groups.h"
 #include "game_state.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "unit_classes.h"
 
@@ -17,7 +18,7 @@ constexpr int kCornerSectors = 6;
 // A cell a lane may end on: inside the map and not Land. A zone that reaches past the map edge
 // (the map file does not forbid it) gets no lane end off the map.
 bool IsOpenCell(int x, int y) {
-  if (x < 1 || x > MapWidth || y < 1 || y > MapHeight) return false;
+  if (!OnMap(x, y)) return false;
   return DecodeMapCell(x, y).Land == 0;
 }
 

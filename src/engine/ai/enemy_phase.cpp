@@ -11,6 +11,7 @@
 #include "ai_zones.h"
 #include "battle_host.h"
 #include "contacts.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "orders.h"
 #include "pause.h"
@@ -288,7 +289,7 @@ void ChooseAircraftPatrol(TUnitId id) {
   TUnitRecord& u = UnitTable[id];
   const int s = u.Speed;
   auto fits = [](int x, int y) {
-    return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight && DecodeMapCell(x, y).Land == 0;
+    return OnMap(x, y) && DecodeMapCell(x, y).Land == 0;
   };
   auto candidate = [&](int d, int a, int sx, int sy, int& x, int& y) {
     int dx = 0, dy = 0;

@@ -7,6 +7,7 @@
 #include "errors.h"
 #include "game_folder.h"
 #include "game_state.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "objectives.h"
 #include "scenario.h"
@@ -160,7 +161,7 @@ void PlaceMultiCellObject(std::uint8_t code, int base, int x, int y) {
       const bool corner = s == 5 && (dr == 0 || dr == 4) && (dc == firstColumn || dc == lastColumn);
       if (corner) continue;
       const int cx = x + dc, cy = y + dr;
-      if (cx < 1 || cx > MapWidth || cy < 1 || cy > MapHeight) continue;
+      if (!OnMap(cx, cy)) continue;
       Put(cx, cy, base + code + dc + 10 * dr);
     }
   }

@@ -17,6 +17,7 @@
 #include "game_folder.h"
 #include "loss_log.h"
 #include "map_file.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "objectives.h"
 #include "record_codec.h"
@@ -477,8 +478,6 @@ struct LoadBackup {
     LastSeenMarkers = markers; TechLevels = techs; UnitTable = units;
   }
 };
-
-bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
 
 // A loaded cell code keeps its symbol only.
 std::uint16_t SymbolOnly(std::uint16_t code) { return static_cast<std::uint16_t>(code - code % 100); }

@@ -41,7 +41,7 @@ TCell NearestCell(int cx, int cy, const std::function<bool(int, int)>& accept) {
         int x = cx + dx;
         int y = cy + dy;
         if (OnMap(x, y) && accept(x, y))
-          return TCell{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+          return TCell{x, y};
       }
     }
   }
@@ -294,7 +294,7 @@ void DeployGroupsInZones() {
         int sy = Random(2) == 0 ? -1 : 1;
         int x = cx + sx * static_cast<int>(Random(static_cast<std::uint32_t>(r)));
         int y = cy + sy * static_cast<int>(Random(static_cast<std::uint32_t>(r)));
-        if (accepted(x, y)) cell = TCell{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+        if (accepted(x, y)) cell = TCell{x, y};
       }
       if (cell.X == 0) cell = NearestCell(cx, cy, accepted);
       TUnitRecord& u = UnitTable[id];
@@ -369,7 +369,7 @@ void PlaceGroupNearZone(std::uint8_t group) {
     TCell cell;
     // The walk along the row, within the map.
     for (int x = sx; x >= 1 && x <= 100 && cell.X == 0; x += kStarts[i].step)
-      if (open(x, y)) cell = TCell{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+      if (open(x, y)) cell = TCell{x, y};
     if (cell.X == 0) cell = NearestCell(sx, y, open);
     if (cell.X != 0) {
       PlaceGroupUnit(id, cell.X, cell.Y, static_cast<std::uint8_t>(z));

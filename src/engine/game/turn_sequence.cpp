@@ -5,6 +5,7 @@
 
 #include "battle_host.h"
 #include "enemy_phase.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "mission_goals.h"
 #include "move_range.h"
@@ -20,18 +21,11 @@ namespace hv {
 
 namespace {
 
-constexpr int ViewCells = 14;
-constexpr std::uint32_t clNavy = 0x000080, clYellow = 0xFFFF00, clAqua = 0x00FFFF, clRed = 0xFF0000,
-                        clBlack = 0x000000;
 
 TUnitId PlayerId(int k) { return static_cast<TUnitId>(PlayerUnitBase + k); }
 
 // The player's slots that the turn start walks: units and bought aircraft, within the band.
 int TurnStartSlots() { return std::min(PlayerUnitCount + PlayerAircraftCount, MaxPlayerUnits); }
-
-bool InsideView(int x, int y) {
-  return ScrollX < x && x <= ScrollX + ViewCells && ScrollY < y && y <= ScrollY + ViewCells;
-}
 
 bool CanTakeOrder(const TUnitRecord& u) { return u.Alive && !u.Acted && u.X > 0; }
 
@@ -40,13 +34,13 @@ void ShowTurnNotice() {
   Host().ShowNotice();
 }
 
-void Banner(const char* caption, std::uint32_t background, std::uint32_t text, int wait) {
+void Banner(const char* caption, Color background, Color text, int wait) {
   Host().SetBanner(caption, background, text, true);
   Pause(10);
   if (wait > 0) Pause(wait);
 }
 
-void HideBanner() { Host().SetBanner("", 0, 0, false); }
+void HideBanner() { Host().SetBanner("", clBlack, clBlack, false); }
 
 void MarkSelected(TUnitId id, bool selected) {
   UnitTable[id].Selected = selected ? 1 : 0;
@@ -94,7 +88,7 @@ void RunFixedUnits() {
     CentreViewOnUnit(id);
     MarkSelected(id, true);
     ShowMoveRange(id, 1);
-    Host().ShowUnitCard(id, 1);
+    Host().ShowUnitCard(id, true);
     ExecuteOrder(id);
     SelectionBlink = 0;
     if (UnitTable[id].Alive) MarkSelected(id, false);
@@ -106,7 +100,7 @@ void SelectFound(TUnitId id) {
   SelectedUnit = id;
   MarkSelected(id, true);
   UpdateRepairButton(id);
-  Host().ShowUnitCard(id, 1);
+  Host().ShowUnitCard(id, true);
   ShowMoveRange(id, 1);
 }
 
@@ -114,7 +108,7 @@ void SelectFound(TUnitId id) {
 // column, right column.
 TUnitId RingSearch(int cx, int cy) {
   auto candidate = [](int x, int y) -> TUnitId {
-    if (!InsideView(x, y) || x < 1 || x > 100 || y < 1 || y > 100) return 0;
+    if (!IsVisibleCell(x, y) || x < 1 || x > 100 || y < 1 || y > 100) return 0;
     TMapValue v = MapGrid[x][y];
     if (!IsPlayerUnit(v)) return 0;
     TUnitId id = v > PlayerUnitBase + RearCellOffset ? static_cast<TUnitId>(v - RearCellOffset) : v;
@@ -170,7 +164,7 @@ void StartPlayerTurn() {
     UpdateRepairButton(id);
     MarkSelected(id, true);
     ShowMoveRange(id, 1);
-    Host().ShowUnitCard(id, 1);
+    Host().ShowUnitCard(id, true);
   }
   if (!notice_shown) ShowTurnNotice();
 }
@@ -188,19 +182,19 @@ void SelectNextUnit() {
   }
   for (int k = 1; found == 0 && k <= PlayerUnitCount; ++k) {
     const TUnitRecord& u = UnitTable[PlayerId(k)];
-    if (CanTakeOrder(u) && InsideView(u.X, u.Y)) found = PlayerId(k);
+    if (CanTakeOrder(u) && IsVisibleCell(u.X, u.Y)) found = PlayerId(k);
   }
   for (int i = 1; found == 0 && i <= 3; ++i) {
     for (int k = 1; k <= PlayerUnitCount; ++k) {
       const TUnitRecord& u = UnitTable[PlayerId(k)];
       if (!CanTakeOrder(u)) continue;
-      if (ScrollX - i < u.X && u.X <= ScrollX + ViewCells + i && ScrollY - i < u.Y && u.Y <= ScrollY + ViewCells + i) {
+      if (IsVisibleCell(u.X, u.Y, i)) {
         found = PlayerId(k);
         Host().DrawMinimapFrame();
         if (u.X <= ScrollX) ScrollX = u.X - 1;
-        if (ScrollX + ViewCells < u.X) ScrollX = u.X - ViewCells;
+        if (ScrollX + ViewColumns < u.X) ScrollX = u.X - ViewColumns;
         if (u.Y <= ScrollY) ScrollY = u.Y - 1;
-        if (ScrollY + ViewCells < u.Y) ScrollY = u.Y - ViewCells;
+        if (ScrollY + ViewRows < u.Y) ScrollY = u.Y - ViewRows;
         Host().DrawMapView();
         Host().DrawMinimapFrame();
         break;
@@ -284,7 +278,7 @@ void SelectCurrentUnit(int x, int y) {
   if (!UnitTable[id].Acted) ShowMoveRange(id, 1);
   Host().DrawUnit(id);
   CopyCellToView(x, y);
-  Host().ShowUnitCard(id, 1);
+  Host().ShowUnitCard(id, true);
   SelectionBlink = 1;
 }
 
@@ -298,12 +292,12 @@ void DeselectCurrentUnit() {
 void CentreViewOnUnit(TUnitId id) {
   if (!Host().IsBattleWindowActive() || MissionOver != 0) return;
   const TUnitRecord& u = UnitTable[id];
-  if (ScrollX < u.X && u.X < ScrollX + ViewCells && ScrollY < u.Y && u.Y < ScrollY + ViewCells) return;
+  if (ScrollX < u.X && u.X < ScrollX + ViewColumns && ScrollY < u.Y && u.Y < ScrollY + ViewRows) return;
   Host().DrawMinimapFrame();
   ScrollX = u.X - 7;
   ScrollY = u.Y - 7;
-  ScrollX = std::min(std::max(ScrollX, 0), MapWidth - ViewCells);
-  ScrollY = std::min(std::max(ScrollY, 0), MapHeight - ViewCells);
+  ScrollX = std::min(std::max(ScrollX, 0), MapWidth - ViewColumns);
+  ScrollY = std::min(std::max(ScrollY, 0), MapHeight - ViewRows);
   // A map narrower than the view keeps its origin at 0.
   ScrollX = std::max(ScrollX, 0);
   ScrollY = std::max(ScrollY, 0);

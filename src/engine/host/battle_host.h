@@ -5,7 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "colors.h"
+
 namespace hv {
+
+// The rows of the unit card's figures.
+enum class StatRow : std::uint8_t { Fire = 1, Shield, Speed, Energy };
+// The boxes of a stat row: the card's, or the narrow ones drawn straight on the panel during fire.
+enum class StatBarLayout : std::uint8_t { Card = 0, Narrow = 100 };
 
 class BattleHost {
  public:
@@ -27,8 +34,8 @@ class BattleHost {
 
   // The battle window is the active window (timers and turn starts act only then).
   virtual bool IsBattleWindowActive() { return true; }
-  // The unit card: show = 1 draws the card of id, 0 blanks it.
-  virtual void ShowUnitCard(std::uint16_t /*id*/, int /*show*/) {}
+  // The unit card: draws the card of id, or blanks its place.
+  virtual void ShowUnitCard(std::uint16_t /*id*/, bool /*show*/) {}
   virtual void DrawStatusStrip() {}
   // Redraw the whole tactical or strategic map view.
   virtual void DrawMapView() {}
@@ -37,9 +44,8 @@ class BattleHost {
   virtual void DrawMinimap() {}
   virtual void DrawMinimapFrame() {}
   virtual void UpdateMinimapCells(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
-  // The phase banner: caption and colours (RGB 0xRRGGBB); visible = false hides it.
-  virtual void SetBanner(const std::string& /*caption*/, std::uint32_t /*background*/, std::uint32_t /*text*/,
-                         bool /*visible*/) {}
+  // The phase banner: caption and colours; visible = false hides it.
+  virtual void SetBanner(const std::string& /*caption*/, Color /*background*/, Color /*text*/, bool /*visible*/) {}
   virtual void SetRepairEnabled(bool /*enabled*/) {}
   // The notice window: closed if open, then shown modally with the notice of NoticeCode.
   virtual void ShowNotice() {}
@@ -59,8 +65,8 @@ class BattleHost {
   // hv::DrawRangeCircle (move_range.h), which decides who gets a circle; the host draws the
   // ellipse in RangeCircleBox(id).
   virtual void DrawRangeCircle(std::uint16_t /*id*/) {}
-  // One stat row (1 fire, 2 shield, 3 speed, 4 energy) drawn directly on the unit-card panel.
-  virtual void DrawStatBar(std::uint16_t /*id*/, int /*stat*/, int /*layout*/) {}
+  // One stat row drawn directly on the unit-card panel.
+  virtual void DrawStatBar(std::uint16_t /*id*/, StatRow /*stat*/, StatBarLayout /*layout*/) {}
   // Draws explosion frame 0..9 over the composed cell bitmap.
   virtual void DrawExplosionFrame(int /*frame*/) {}
   virtual void SetHQEnabled(bool /*enabled*/) {}

@@ -113,8 +113,8 @@ void CreateDefenceUnit(TUnitId id, std::uint8_t cls, TCell cell) {
   u.Shield = c.Shield;
   u.Fire = c.Fire;
   u.Acted = 0;
-  u.X = cell.X;
-  u.Y = cell.Y;
+  u.X = static_cast<std::uint8_t>(cell.X);
+  u.Y = static_cast<std::uint8_t>(cell.Y);
   u.Selected = 0;
   u.Picture = c.PictureRow;
   u.Visible = id <= EnemyUnitBase ? 1 : 0;
@@ -140,7 +140,7 @@ TCell PickRandomFreeCell(std::uint8_t x, std::uint8_t y, std::uint8_t radius) {
         if (v == 0 || v >= PlayerUnitBase) continue;
         TCellInfo info = DecodeCellCode(v);
         if (info.Land != 1 || info.MiniMapDark == 1) continue;
-        list[++count] = TCell{static_cast<std::uint8_t>(cx), static_cast<std::uint8_t>(cy)};
+        list[++count] = TCell{cx, cy};
       }
     }
   }

@@ -4,13 +4,9 @@
 #include <cstdint>
 
 #include "game_state.h"
+#include "map_geometry.h"
 
 namespace hv {
-
-struct TCell {
-  std::uint8_t X = 0, Y = 0;
-  bool operator==(const TCell&) const = default;
-};
 
 // Artillery type 1..5 -> class 100, 103, 104, 105, 106; types above 5 take class 106, type 0 class 100.
 std::uint8_t ArtilleryClass(int type);

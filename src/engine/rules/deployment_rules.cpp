@@ -4,6 +4,7 @@
 
 #include "battle_host.h"
 #include "game_state.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "stations.h"
 #include "unit_classes.h"
@@ -37,8 +38,7 @@ bool AnyCellNearPlayerStation(Test ok) {
     for (int dx = -kReach; dx <= kReach; ++dx) {
       for (int dy = -kReach; dy <= kReach; ++dy) {
         const int cx = s.X + dx, cy = s.Y + dy;
-        if (cx < 1 || cy < 1 || cx > MapWidth || cy > MapHeight) continue;
-        if (ok(cx, cy)) return true;
+        if (OnMap(cx, cy) && ok(cx, cy)) return true;
       }
     }
   }

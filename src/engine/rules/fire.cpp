@@ -5,6 +5,7 @@
 #include "ai_groups.h"
 #include "battle_host.h"
 #include "contacts.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "move_range.h"
 #include "pause.h"
@@ -116,11 +117,11 @@ void FireAtUnit(TUnitId a, TUnitId t) {
   if (IsPlayerUnit(a)) {
     bool alive = target.Alive != 0;
     if (GroupMode == 0) {
-      Host().DrawStatBar(a, 1, 100);
-      if (alive) Host().DrawStatBar(m, 2, 100);
+      Host().DrawStatBar(a, StatRow::Fire, StatBarLayout::Narrow);
+      if (alive) Host().DrawStatBar(m, StatRow::Shield, StatBarLayout::Narrow);
     } else {
-      Host().ShowUnitCard(a, 1);
-      if (alive) Host().ShowUnitCard(m, 1);
+      Host().ShowUnitCard(a, true);
+      if (alive) Host().ShowUnitCard(m, true);
     }
   }
   if (IsPlayerUnit(m)) {
@@ -179,7 +180,7 @@ void DestroyUnit(TUnitId m) {
                       std::to_string(unit.X) + "-" + std::to_string(unit.Y));
     Host().RepaintMessageLog();
   }
-  Host().ShowUnitCard(m, 0);
+  Host().ShowUnitCard(m, false);
   if (IsTwoCellClass(cls) && unit.Heading % 2 == 1) UpdateHullMarks(m, true);
   if (player) {
     for (int k = 1; k <= 30; ++k) {
@@ -250,7 +251,7 @@ void ReportUnderAttack(TUnitId a, TUnitId t) {
 }
 
 bool FireOrderAtCell(int x, int y) {
-  if (x < 1 || x > MapWidth || y < 1 || y > MapHeight) return false;
+  if (!OnMap(x, y)) return false;
   TMapValue v = MapGrid[x][y];
   bool computer = v > EnemyUnitBase;
   bool special = v > PlayerUnitBase + 90 && v < PlayerUnitBase + 100;

@@ -217,7 +217,7 @@ void TakeOffMap(TUnitId id) {
 void CompleteEscort(TUnitId id) {
   AwardPoints(EventEscortArrived, 0);
   Objectives[1].Arrived = static_cast<std::uint8_t>(Objectives[1].Arrived + 1);
-  Host().ShowUnitCard(id, 0);
+  Host().ShowUnitCard(id, false);
   TUnitRecord& u = UnitTable[id];
   bool two_cell = IsTwoCellClass(u.Class);
   if (two_cell && u.Heading % 2 == 1) UpdateHullMarks(id, true);

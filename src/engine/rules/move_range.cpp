@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battle_host.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "path_search.h"
 #include "rounding.h"
@@ -72,7 +73,7 @@ void FindMoveRange(TUnitId id, std::uint8_t markOnly) {
         for (int dy = -1; dy <= 1; ++dy) {
           const int nx = x + dx;
           const int ny = y + dy;
-          if (nx < 1 || nx > MapWidth || ny < 1 || ny > MapHeight) continue;
+          if (!OnMap(nx, ny)) continue;
 
           const TMapValue v = MapGrid[nx][ny];
           bool hiddenEnemy = false;
@@ -135,7 +136,7 @@ void HideMoveRange(TUnitId id) {
     for (int dy = -r; dy <= r; ++dy) {
       const int x = unit.X + dx;
       const int y = unit.Y + dy;
-      if (x < 1 || x > MapWidth || y < 1 || y > MapHeight) continue;
+      if (!OnMap(x, y)) continue;
       const TMapValue v = MapGrid[x][y];
       const TCellInfo info = DecodeMapCell(x, y);
       if (info.Highlight != 1) continue;
@@ -160,10 +161,10 @@ bool HasRangeCircle(TUnitId id) {
 
 TRangeCircleBox RangeCircleBox(TUnitId id) {
   const TUnitRecord& unit = UnitTable[id];
-  const int r = static_cast<int>(Round(42.0 * static_cast<double>(ClassTable[unit.Class].RangeFactor)));
-  const int cx = (unit.X - 1 - ScrollX) * 42;
-  const int cy = (unit.Y - 1 - ScrollY) * 42;
-  return {cx - r, cy - r, cx + 42 + r, cy + 42 + r};
+  const int r = static_cast<int>(Round(CellSize * static_cast<double>(ClassTable[unit.Class].RangeFactor)));
+  const int cx = ViewPixelX(unit.X);
+  const int cy = ViewPixelY(unit.Y);
+  return {cx - r, cy - r, cx + CellSize + r, cy + CellSize + r};
 }
 
 void DrawRangeCircle(TUnitId id) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "battle_host.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "mission_goals.h"
 #include "move_range.h"
@@ -71,7 +72,7 @@ void Move(TUnitId id) {
   if (n == 0) return;
 
   if (IsPlayerUnit(id)) Host().PlaySoundEffect(unit.Class);
-  if (id == SelectedUnit) Host().ShowUnitCard(id, 1);
+  if (id == SelectedUnit) Host().ShowUnitCard(id, true);
   const bool paced = IsPlayerUnit(id) && !IsAircraftClass(unit.Class);
   for (int i = 1; i <= n; ++i) {
     StepUnit(id, unit.X, unit.Y, path[i].X, path[i].Y, path[i].Heading, false);
@@ -152,12 +153,12 @@ void ChooseWaypoint(TUnitId id) {
       wy = std::clamp(y0 + (ty - y0) / 2, ylo, yhi);
     }
   }
-  const TCellPos cell = NearestFreeCell(id, wx, wy);
+  const TCell cell = NearestFreeCell(id, wx, wy);
   unit.DestX = static_cast<std::uint8_t>(cell.X);
   unit.DestY = static_cast<std::uint8_t>(cell.Y);
 }
 
-TCellPos NearestFreeCell(TUnitId id, int wx, int wy) {
+TCell NearestFreeCell(TUnitId id, int wx, int wy) {
   const TUnitRecord& unit = UnitTable[id];
   const int dx0 = wx - unit.X;
   const int dy0 = wy - unit.Y;
@@ -185,16 +186,12 @@ bool IsSpacedCell(TUnitId id, int x, int y) {
   if (unit.Order == 12 || unit.Class == 20 || unit.Class == 30) return true;
   for (int cx = x - 1; cx <= x + 1; ++cx) {
     for (int cy = y - 1; cy <= y + 1; ++cy) {
-      if (cx < 1 || cx > MapWidth || cy < 1 || cy > MapHeight) continue;
+      if (!OnMap(cx, cy)) continue;
       const TMapValue v = MapGrid[cx][cy];
       if (v > EnemyUnitBase && v != id && v != id + RearCellOffset) return false;
     }
   }
   return true;
-}
-
-bool IsOnScreen(int x, int y) {
-  return ScrollX <= x && x <= ScrollX + ViewColumns && ScrollY <= y && y <= ScrollY + ViewRows;
 }
 
 void StepUnit(TUnitId id, int oldX, int oldY, int newX, int newY, std::uint8_t heading, bool silent) {
@@ -235,7 +232,7 @@ void StepUnit(TUnitId id, int oldX, int oldY, int newX, int newY, std::uint8_t h
 
   if (IsPlayerUnit(id) && !silent && !IsAircraftClass(unit.Class)) {
     if (unit.Energy > 1) --unit.Energy;
-    Host().DrawStatBar(id, 4, 0);
+    Host().DrawStatBar(id, StatRow::Energy, StatBarLayout::Card);
   }
   if (frame) Host().DrawMinimapFrame();
   if (!silent && twoCell && heading % 2 == 1) UpdateHullMarks(id, false);

@@ -11,45 +11,22 @@
 #include <cstdint>
 
 #include "game_state.h"
+#include "map_geometry.h"
+#include "mission_end.h"
 
 namespace hv {
 
-struct MissionEnded {};
-
 [[noreturn]] void EndMissionAndUnwind();
-
-// Runs one event handler's work; true when the mission ended inside it.
-template <typename Work>
-bool CatchMissionEnd(Work&& work) {
-  try {
-    work();
-  } catch (const MissionEnded&) {
-    return true;
-  }
-  return false;
-}
-
-// The tactical view: 14 x 14 cells of 42 pixels from (ScrollX, ScrollY).
-constexpr int ViewColumns = 14;
-constexpr int ViewRows = 14;
-constexpr int CellSize = 42;
-
-struct TCellPos {
-  int X = 0, Y = 0;
-  bool operator==(const TCellPos&) const = default;
-};
 
 // One order of one unit; id 0 does nothing.
 void ExecuteOrder(TUnitId id);
 // Sets DestX/DestY to this turn's reachable cell toward the destination, or to (0, 0).
 void ChooseWaypoint(TUnitId id);
 // An acceptable reachable cell near the waypoint, or (0, 0). Reads ReachGrid.
-TCellPos NearestFreeCell(TUnitId id, int wx, int wy);
+TCell NearestFreeCell(TUnitId id, int wx, int wy);
 // The spacing rule: a computer unit keeps clear of the other computer units.
 bool IsSpacedCell(TUnitId id, int x, int y);
 // One step of one record (silent = true for the rear cell of a two-cell ship).
 void StepUnit(TUnitId id, int oldX, int oldY, int newX, int newY, std::uint8_t heading, bool silent);
-// ScrollX <= x <= ScrollX + 14 and ScrollY <= y <= ScrollY + 14.
-bool IsOnScreen(int x, int y);
 
 }  // namespace hv

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game_state.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 
 namespace hv {
@@ -83,7 +84,7 @@ class PathSearch {
     for (const TOffset& step : orthogonal ? OrthogonalSteps : DiagonalSteps) {
       int nx = node.X + step.dx;
       int ny = node.Y + step.dy;
-      if (nx < 1 || nx > MapWidth || ny < 1 || ny > MapHeight) continue;
+      if (!OnMap(nx, ny)) continue;
       int ox = nx - sx_;
       int oy = ny - sy_;
       if (visited_[ox][oy] != 0) continue;

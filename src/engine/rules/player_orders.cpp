@@ -7,6 +7,7 @@
 #include "deployment_list.h"
 #include "deployment_rules.h"
 #include "fire.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "mission_goals.h"
 #include "move_range.h"
@@ -238,7 +239,7 @@ bool RepairOrder() {
   u.Shield = static_cast<std::uint8_t>(u.Shield + amount);
   Host().AddLogLine("           repaired for " + std::to_string(amount) + " armor");
   Host().AddLogLine(ClassTable[u.Class].Code.str() + " " + TrimmedName(u));
-  Host().ShowUnitCard(id, 1);
+  Host().ShowUnitCard(id, true);
   Host().SetRepairEnabled(false);
   ShowMoveRange(id, 0);
   u.Acted = 1;

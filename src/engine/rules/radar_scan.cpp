@@ -4,6 +4,7 @@
 
 #include "battle_host.h"
 #include "fire.h"
+#include "map_geometry.h"
 #include "move_range.h"
 #include "objectives.h"
 #include "pause.h"
@@ -83,7 +84,7 @@ void RadarScan(TUnitId u, std::uint8_t mark) {
     for (int dx = -3; dx <= 3; ++dx) {
       if (mask[dx][dy] == 0) continue;
       int x = cx + dx, y = cy + dy;
-      if (x < 1 || x > MapWidth || y < 1 || y > MapHeight) continue;
+      if (!OnMap(x, y)) continue;
       TMapValue v = MapGrid[x][y];
       if (!computer) {
         if (mark == 1) {

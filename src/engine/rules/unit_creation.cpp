@@ -27,8 +27,6 @@ bool IsMainUnitId(TUnitId id) {
          (id > EnemyUnitBase && id <= EnemyUnitBase + MaxEnemyUnits);
 }
 
-bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
-
 void LiftUnit(TUnitId id) {
   TUnitRecord& u = UnitTable[id];
   if (u.X != 0 && MapGrid[u.X][u.Y] == id) MapGrid[u.X][u.Y] = u.Under;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game_state.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 
 namespace hv {
@@ -35,8 +36,6 @@ void PutUnitOnMap(TUnitId id, std::uint8_t x, std::uint8_t y, THeading heading);
 
 // The id is a main unit of its band: 60001..60089 or 60201..60300.
 bool IsMainUnitId(TUnitId id);
-// A cell inside the map extent in force.
-bool OnMap(int x, int y);
 // Takes a unit and, for a two-cell ship, its rear cell off the map, putting the covered values back.
 // A cell that no longer holds the id is left alone.
 void LiftUnit(TUnitId id);

@@ -4,6 +4,7 @@
 
 #include "battle_host.h"
 #include "errors.h"
+#include "map_geometry.h"
 #include "screen_state.h"
 
 namespace hv {
@@ -109,7 +110,7 @@ HullMarkPair DecodeHullMarkCell(int x, int y) {
   return info;
 }
 
-void CopyCellToView(int x, int y) { Host().CopyCellToView((x - ScrollX) * 42 - 42, (y - ScrollY) * 42 - 42); }
+void CopyCellToView(int x, int y) { Host().CopyCellToView(ViewPixelX(x), ViewPixelY(y)); }
 
 void RedrawMapCell(int x, int y) {
   TMapValue v = MapGrid[x][y];

@@ -4,6 +4,7 @@
 
 #include "battle_host.h"
 #include "contacts.h"
+#include "map_geometry.h"
 #include "unit_classes.h"
 
 namespace hv {
@@ -70,7 +71,7 @@ bool CanSeeUnit(TUnitId observer, TUnitId target) {
     for (int dy = -3; dy <= 3; ++dy) {
       if (mask[dx][dy] == 0) continue;
       int x = o.X + dx, y = o.Y + dy;
-      if (x < 1 || x > MapWidth || y < 1 || y > MapHeight) continue;
+      if (!OnMap(x, y)) continue;
       if (x == t.X && y == t.Y) return true;
     }
   }
