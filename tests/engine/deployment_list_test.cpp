@@ -3,34 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "deployment_fixture.h"
 #include "deployment_list.h"
 #include "player_orders.h"
-#include "stations.h"
 
 namespace hv {
 namespace {
 
-constexpr TMapValue kLand = 55500;  // terrain tile 5
-constexpr TMapValue kSpace = 0;
+using test::kLand;
 constexpr TUnitId P1 = 60001, P2 = 60002, P3 = 60003, P4 = 60004;
 
-// A 20 x 20 map of space with one own station at (10, 10) on a patch of land, and bought units
-// waiting off the map as the purchase commit leaves them.
-class Deployment : public test::BattleFixture {
+// One own station at (10, 10) with land laid round it by each test, and bought units waiting off
+// the map as the purchase commit leaves them.
+class Deployment : public test::DeploymentFixture {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    MapWidth = 20;
-    MapHeight = 20;
-    for (int x = 1; x <= 100; ++x) MapGrid[x].Fill(kSpace);
-    StationTable[1] = TStation{10, 10, OwnerPlayer, OwnerPlayer, 0, RankNormal, 0};
-    StationTable[0].X = 1;
+    DeploymentFixture::SetUp();
+    AddStation(10, 10, OwnerPlayer);
     OrderMode = 1;
-  }
-  static void Land(int x0, int y0, int x1, int y1) {
-    for (int x = x0; x <= x1; ++x)
-      for (int y = y0; y <= y1; ++y) MapGrid[x][y] = kLand;
   }
   // A bought unit waiting for deployment, and the deployment under way.
   static TUnitRecord& Bought(TUnitId id, int cls) {

@@ -16,7 +16,6 @@
 #include "screen_state.h"
 #include "turn_sequence.h"
 #include "unit_classes.h"
-#include "unit_creation.h"
 
 namespace hv {
 
