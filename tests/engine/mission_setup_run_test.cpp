@@ -121,10 +121,11 @@ TEST_F(SetUpMissionRun, BuildsTheWholeMissionFromTheFiles) {
   }
   EXPECT_EQ(garrisons + spread, 2);
   EXPECT_LE(garrisons, 1);
-  for (TUnitId id : AiGroups[1].Members)
+  for (TUnitId id : AiGroups[1].Members) {
     if (id != 0) {
       EXPECT_EQ(UnitTable[id].Order, AiGroups[1].Zone == 5 ? 12 : 11);
     }
+  }
   ExpectEveryLiveUnitPlaced();
   ExpectGroupsCountTheirLiveUnits();
   EXPECT_EQ(LossLog[0].Class, 0);
