@@ -22,8 +22,13 @@ class DeploymentFixture : public BattleFixture {
   }
   static void AddStation(int x, int y, int owner) {
     const int k = StationCount() + 1;
-    StationTable[k] = TStation{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                               static_cast<std::uint8_t>(owner), static_cast<std::uint8_t>(owner), 0, RankNormal, 0};
+    StationTable[k] = TStation{static_cast<std::uint8_t>(x),
+                               static_cast<std::uint8_t>(y),
+                               static_cast<std::uint8_t>(owner),
+                               static_cast<std::uint8_t>(owner),
+                               0,
+                               RankNormal,
+                               0};
     StationTable[0].X = static_cast<std::uint8_t>(k);
   }
 };

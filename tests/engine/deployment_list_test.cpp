@@ -175,7 +175,8 @@ TEST_F(Deployment, TimerEndsADeploymentThatCanNeverBeDone) {
   };
   const Case cases[] = {
       // The one land cell is where an aircraft that took off this turn comes back.
-      {"a take-off cell", [] {
+      {"a take-off cell",
+       [] {
          Land(10, 9, 10, 9);
          TUnitRecord& a = test::PlaceUnit(P4, 80, 15, 15);
          a.Acted = 1;
@@ -184,7 +185,8 @@ TEST_F(Deployment, TimerEndsADeploymentThatCanNeverBeDone) {
          Bought(P1, 100);
        }},
       // Every slot was taken: the purchase made nothing to place.
-      {"nothing made", [] {
+      {"nothing made",
+       [] {
          Land(8, 8, 12, 12);
          DeploymentMode = 1;
        }},

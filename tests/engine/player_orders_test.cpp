@@ -115,9 +115,9 @@ TEST_F(PlayerOrders, LeftPressDissolvesTheGroup) {
 
 TEST_F(PlayerOrders, BandTakesOnlyMainCellsOfOwnUnitsThatCanJoin) {
   Place(P1, 43, 2, 2);
-  Place(P2, 80, 3, 2);           // aircraft
+  Place(P2, 80, 3, 2);            // aircraft
   Place(P3, 43, 4, 2).Acted = 1;  // has acted
-  Place(P4, 50, 6, 3);           // two-cell ship, rear on (5, 3)
+  Place(P4, 50, 6, 3);            // two-cell ship, rear on (5, 3)
   Place(E1, 43, 2, 3).Visible = 1;
   MapGrid[3][3] = 60091;  // a special target
   RubberBandActive = 1;
@@ -186,7 +186,8 @@ TEST_F(GroupMove, ExchangeSortPutsTheNearestFirstAndLetsLaterSwapsReorderTies) {
   Place(P3, 43, 15, 16).Fire = 0;
   FormGroup({P1, P2, P3});
   MoveGroup(15, 15);
-  EXPECT_EQ(Tails("DrawGroupMoveLine "), (std::vector<std::string>{"60003", "60002", "60001", "60003", "60002", "60001"}));
+  EXPECT_EQ(Tails("DrawGroupMoveLine "),
+            (std::vector<std::string>{"60003", "60002", "60001", "60003", "60002", "60001"}));
   const auto square = h.CallsStartingWith("DrawGroupMoveSquare");
   EXPECT_EQ(square, (std::vector<std::string>{"DrawGroupMoveSquare 15 15", "DrawGroupMoveSquare 15 15"}));
   EXPECT_EQ(Count("Pause 800"), 1);
@@ -202,7 +203,8 @@ TEST_F(GroupMove, EqualDistancesWithoutLaterSwapsKeepTheirOrder) {
   FormGroup({P1, P2, P3});
   MoveGroup(15, 15);
   const std::vector<std::string> lines = Tails("DrawGroupMoveLine ");
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), (std::vector<std::string>{"60001", "60002", "60003"}));
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+            (std::vector<std::string>{"60001", "60002", "60003"}));
 }
 
 TEST_F(GroupMove, OffsetsThatLeaveTheMapAreDropped) {
@@ -344,14 +346,10 @@ TEST_F(PlayerOrders, StandIsRefusedWhenTheUnitCannotTakeTheOrder) {
     void (*set)();
   };
   const Case cases[] = {
-      {"deploying", [] { DeploymentMode = 1; }},
-      {"no unit", [] { SelectedUnit = 0; }},
-      {"a computer unit", [] { SelectedUnit = E1; }},
-      {"a special target", [] { SelectedUnit = 60091; }},
-      {"the fire wait", [] { OrderMode = 2; }},
-      {"a group", [] { GroupMode = 1; }},
-      {"acted", [] { UnitTable[P1].Acted = 1; }},
-      {"destroyed", [] { UnitTable[P1].Alive = 0; }},
+      {"deploying", [] { DeploymentMode = 1; }},      {"no unit", [] { SelectedUnit = 0; }},
+      {"a computer unit", [] { SelectedUnit = E1; }}, {"a special target", [] { SelectedUnit = 60091; }},
+      {"the fire wait", [] { OrderMode = 2; }},       {"a group", [] { GroupMode = 1; }},
+      {"acted", [] { UnitTable[P1].Acted = 1; }},     {"destroyed", [] { UnitTable[P1].Alive = 0; }},
   };
   for (const Case& c : cases) {
     SelectedUnit = P1;

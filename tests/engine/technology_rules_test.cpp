@@ -48,8 +48,9 @@ TEST_F(Technology, TheTableHoldsNinetyFourRecordsByKindCategoryAndMark) {
   for (int i = 2; i <= TechnologyCount; ++i) {
     const TTechnology& a = TechnologyTable[i - 1];
     const TTechnology& b = TechnologyTable[i];
-    const bool ordered = a.Kind < b.Kind || (a.Kind == b.Kind && (a.Category < b.Category ||
-                                                                 (a.Category == b.Category && a.Mark + 1 == b.Mark)));
+    const bool ordered =
+        a.Kind < b.Kind ||
+        (a.Kind == b.Kind && (a.Category < b.Category || (a.Category == b.Category && a.Mark + 1 == b.Mark)));
     EXPECT_TRUE(ordered) << i;
   }
 }
@@ -124,10 +125,10 @@ TEST_F(Technology, RefusalsComeInTheirOrder) {
     std::uint8_t restriction, notice;
     TechVerdict verdict;
   };
-  for (const Case& c : {Case{11, 251, TechVerdict::Refused}, Case{12, 252, TechVerdict::Refused},
-                        Case{13, 253, TechVerdict::Refused}, Case{14, 254, TechVerdict::Refused},
-                        Case{15, 0, TechVerdict::Refused}, Case{1, 0, TechVerdict::Accepted},
-                        Case{4, 0, TechVerdict::Accepted}, Case{10, 0, TechVerdict::Accepted}}) {
+  for (const Case& c :
+       {Case{11, 251, TechVerdict::Refused}, Case{12, 252, TechVerdict::Refused}, Case{13, 253, TechVerdict::Refused},
+        Case{14, 254, TechVerdict::Refused}, Case{15, 0, TechVerdict::Refused}, Case{1, 0, TechVerdict::Accepted},
+        Case{4, 0, TechVerdict::Accepted}, Case{10, 0, TechVerdict::Accepted}}) {
     CurrentScenario.Restriction = c.restriction;
     EXPECT_EQ(CanBuyTechnology(next), (TTechCheck{c.verdict, c.notice, ""})) << int{c.restriction};
   }
@@ -157,9 +158,9 @@ TEST_F(Technology, APriceEqualToThePointsLeavesNothing) {
 }
 
 TEST_F(Technology, ABoughtTechnologyAppliesToTheUnitsOfItsCategory) {
-  Place(60001, 43, 5, 5);   // a destroyer: category 4
-  Place(60002, 44, 6, 5);   // another
-  Place(60003, 25, 7, 5);   // a gunboat: category 3
+  Place(60001, 43, 5, 5);    // a destroyer: category 4
+  Place(60002, 44, 6, 5);    // another
+  Place(60003, 25, 7, 5);    // a gunboat: category 3
   Place(60201, 43, 20, 20);  // the computer's destroyer
   ShowTechPage(TechSpeed);
   ProductionPoints = 5000;

@@ -20,8 +20,8 @@ constexpr std::uint8_t LastToldTechRestriction = 14;
 constexpr std::uint8_t FirstRestrictionNotice = 251;
 
 std::string TechnologyName(std::uint8_t kind, std::uint8_t mark) {
-  static const char* const kPrefix[] = {"", "Extended Shield ", "Extended Fire ", "Extended Speed ",
-                                        "Extended Radar ", "Extended Range "};
+  static const char* const kPrefix[] = {
+      "", "Extended Shield ", "Extended Fire ", "Extended Speed ", "Extended Radar ", "Extended Range "};
   return (kind >= TechShield && kind <= TechEnergy ? kPrefix[kind] : "") + std::to_string(mark);
 }
 
