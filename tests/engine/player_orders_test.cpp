@@ -317,6 +317,22 @@ TEST_F(PlayerOrders, RightPressOnASeenEnemyFiresOnceAndEndsTheWait) {
   EXPECT_EQ(OrderMode, 1);
 }
 
+// The press that moves is still running when the press inside its fire-order wait fires; reading
+// the cell again afterwards, it finds the wait over and does not fire a second time.
+TEST_F(PlayerOrders, APressInsideTheWaitOfAnotherFiresOnce) {
+  Place(P1, 43, 10, 10).Fire = 1;
+  ASSERT_EQ(MapLeftPress(10, 10), MapPress::Selected);
+  Place(E1, 43, 12, 10).Visible = 0;  // hidden on a highlighted cell
+  const int shield = UnitTable[E1].Shield;
+  MapPress inner = MapPress::Ignored;
+  h.fire_order_script.push_back([&inner] { inner = MapRightPress(12, 10); });
+  EXPECT_EQ(MapRightPress(12, 10), MapPress::Moved);
+  EXPECT_EQ(inner, MapPress::Fired);
+  EXPECT_EQ(UnitTable[E1].Shield, shield - 1);
+  EXPECT_EQ(OrderMode, 1);
+  EXPECT_EQ(Count("WaitForFireOrders"), 1);
+}
+
 TEST_F(PlayerOrders, RightPressOrdersNoUnitButAnOwnMainUnit) {
   Place(E1, 43, 10, 10);
   SelectedUnit = E1;
