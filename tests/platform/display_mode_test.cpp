@@ -2,6 +2,7 @@
 // mode and the exact way back on a larger one, the end of the program when nothing fits.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,20 @@ TEST_F(DisplayCheckTest, SetDisplayModeWantsWidthHeightAndColoursExactly) {
   EXPECT_TRUE(display.log.empty());
   EXPECT_TRUE(SetDisplayMode(800, 600, 1 << 24));
   EXPECT_EQ(display.log, std::vector<std::string>{"ChangeMode 1"});
+}
+
+TEST_F(DisplayCheckTest, TheGamesOwnScreenNeedsNoSwitch) {
+  // Offscreen there is no X server: the opt-in falls back to the game's own screen as well.
+  for (bool optIn : {false, true}) {
+    std::unique_ptr<DisplayBackend> display = OpenDisplayBackend(optIn);
+    SetDisplayBackend(display.get());
+    EXPECT_EQ(CheckDisplayMode([this] { ++announced; }), DisplayCheck::Unchanged) << optIn;
+    EXPECT_EQ(DesktopWidth, 800);
+    EXPECT_EQ(DesktopHeight, 600);
+    EXPECT_EQ(DisplayModeChanged, 0);
+    SetDisplayBackend(nullptr);
+  }
+  EXPECT_EQ(announced, 0);
 }
 
 TEST(FontScaleTest, ByPixelsPerInch) {
