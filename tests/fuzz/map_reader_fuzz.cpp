@@ -13,7 +13,7 @@ using namespace hv;
 namespace {
 
 // The grid as ClearMap left it: the reader writes no cell outside the size it declares.
-void Check(const decltype(MapGrid)& before) {
+void Check(const Table<MapColumn, 1, 100>& before) {
   if (MapWidth < 1 || MapWidth > 100 || MapHeight < 1 || MapHeight > 100) fuzz::Finding("map size out of range");
   for (int x = 1; x <= 100; ++x)
     for (int y = 1; y <= 100; ++y)

@@ -640,12 +640,12 @@ void ReadSaveFile(const std::filesystem::path& path) {
   if (scenario_number > static_cast<int>(ReadScenarioFile().size())) {
     throw IoError(Refusal(path, "its scenario is not in the scenario file"));
   }
-  const GameBackup backup;
+  const GameBackup before;
   // A refused load shows no map box of its own: the refusal says why.
   try {
     LayOver(game, path);
   } catch (const GameError&) {
-    backup.Restore();
+    before.Restore();
     throw;
   }
 }

@@ -13,7 +13,6 @@
 
 namespace hv {
 
-TScenarioRecord CurrentScenario;
 
 namespace {
 
