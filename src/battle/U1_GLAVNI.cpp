@@ -13,7 +13,6 @@
 #include "screen_state.h"
 #include "sound_effects.h"
 #include "sprite_sheets.h"
-#include "unit_classes.h"
 
 namespace hv {
 
@@ -43,10 +42,17 @@ TForm1::TForm1() {
   EKR.SetColor(clYellow);
   ISPIS.SetColor(clNavy);
   PBAVION.SetColor(clNavy);
+  // Until the card and the deployment list draw, the window's grey shows there.
+  for (PaintBox* panel : {&ISPIS, &PBAVION}) {
+    Canvas& c = panel->GetCanvas();
+    c.brush = {clGray, BrushStyle::Solid};
+    c.FillRect({0, 0, c.Width(), c.Height()});
+  }
   PBAVION.SetFont({"Courier New", 13, true, false, false, clBlack});
   PBAVION.SetVisible(false);
   SMPBox.SetCursor(Cursor::Cross);
   SMPBox.SetColor(clBlack);
+  for (PaintBox* strip : {&Plevi, &Pgore, &Pdole, &Pdesni}) strip->SetSeeThrough(true);
   Plevi.SetCursor(Cursor::SizeWE);
   Pdesni.SetCursor(Cursor::SizeWE);
   Pgore.SetCursor(Cursor::SizeNS);
@@ -83,6 +89,7 @@ void TForm1::StartBattleOnce() {
   status.SetHQEnabled(true);
   CreateViewBitmaps();
   LoadBackgroundImages();
+  mapView.ForgetComposedCells();
   minimap.LayOutMinimap();
   CurrentView = ViewMode::Tactical;
   status.sbtSTR.SetCaption("STR");

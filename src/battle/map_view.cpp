@@ -61,26 +61,26 @@ void MapView::ForgetComposedCells() {
   halfSize_.clear();
 }
 
+const Bitmap& MapView::TerrainLook(ViewMode view, std::uint16_t code, int x, int y) {
+  const std::uint64_t look = LookOf(code, view);
+  if (auto it = composed_.find(look); it != composed_.end()) return it->second;
+  hv::DrawTerrainCell(CellCanvas(), view, code, x, y);
+  return composed_.emplace(look, Pictures.CellBitmap).first->second;
+}
+
 void MapView::ComposeTerrain(std::uint16_t code, int x, int y) {
-  if (!ComposedOnce(code)) {
+  if (ComposedOnce(code)) {
+    CellCanvas().CopyRect(kWholeCell, TerrainLook(CurrentView, code, x, y).GetCanvas(), kWholeCell);
+  } else {
     hv::DrawTerrainCell(CellCanvas(), CurrentView, code, x, y);
-    return;
   }
-  const std::uint64_t look = LookOf(code, CurrentView);
-  if (auto it = composed_.find(look); it != composed_.end()) {
-    CellCanvas().CopyRect(kWholeCell, it->second.GetCanvas(), kWholeCell);
-    return;
-  }
-  hv::DrawTerrainCell(CellCanvas(), CurrentView, code, x, y);
-  composed_.emplace(look, Pictures.CellBitmap);
 }
 
 const Bitmap& MapView::HalfSizeTerrain(std::uint16_t code, int x, int y) {
   const std::uint64_t look = LookOf(code, ViewMode::Strategic);
   if (auto it = halfSize_.find(look); it != halfSize_.end()) return it->second;
-  ComposeTerrain(code, x, y);
   Bitmap half(kHalfCell, kHalfCell);
-  half.GetCanvas().StretchDraw({0, 0, kHalfCell, kHalfCell}, Pictures.CellBitmap);
+  half.GetCanvas().StretchDraw({0, 0, kHalfCell, kHalfCell}, TerrainLook(ViewMode::Strategic, code, x, y));
   return halfSize_.emplace(look, std::move(half)).first->second;
 }
 
@@ -126,21 +126,36 @@ void MapView::DrawTacticalView() {
   const TViewOrigin o = ViewOrigin(ViewMode::Tactical);
   for (int c = 1; c <= ViewColumns && o.X + c <= MapWidth; ++c) {
     for (int r = 1; r <= ViewRows && o.Y + r <= MapHeight; ++r) {
-      ComposeMapCell(o.X + c, o.Y + r);
+      const int x = o.X + c, y = o.Y + r;
       const int left = CellSize * (c - 1), top = CellSize * (r - 1);
-      target_.CopyRect({left, top, left + CellSize, top + CellSize}, CellCanvas(), {0, 0, CellSize, CellSize});
+      const Rect place{left, top, left + CellSize, top + CellSize};
+      const TMapValue v = MapGrid[x][y];
+      const std::uint16_t code = TerrainOf(v);
+      // A terrain look goes to the view straight from where it is kept.
+      if (!ShowsUnit(v) && ComposedOnce(code)) {
+        target_.CopyRect(place, TerrainLook(ViewMode::Tactical, code, x, y).GetCanvas(), kWholeCell);
+      } else {
+        ComposeMapCell(x, y);
+        target_.CopyRect(place, CellCanvas(), kWholeCell);
+      }
     }
   }
   if (RangeCircleShown != 0) DrawRangeCircle(SelectedUnit);
 }
 
+// Drawn straight onto the view: the picture reaches the screen in one piece at the next flush.
 void MapView::DrawStrategicView() {
-  Bitmap& back = Pictures.ViewBitmap;
-  Canvas& b = back.GetCanvas();
-  b.brush = {clNavy, BrushStyle::Solid};
-  b.FillRect({0, 0, back.Width(), back.Height()});
+  Canvas& b = target_;
   const TViewOrigin o = ViewOrigin(ViewMode::Strategic);
   const int offX = StrategicMargin(MapWidth), offY = StrategicMargin(MapHeight);
+  // Navy where no cell lies: the margins of a map narrower or lower than the view.
+  const int right = offX + kHalfCell * std::min(kStrategicCells, MapWidth);
+  const int bottom = offY + kHalfCell * std::min(kStrategicCells, MapHeight);
+  b.brush = {clNavy, BrushStyle::Solid};
+  b.FillRect({0, 0, b.Width(), offY});
+  b.FillRect({0, bottom, b.Width(), b.Height()});
+  b.FillRect({0, offY, offX, bottom});
+  b.FillRect({right, offY, b.Width(), bottom});
   for (int c = 1; c <= kStrategicCells && c <= MapWidth; ++c) {
     for (int r = 1; r <= kStrategicCells && r <= MapHeight; ++r) {
       const int x = o.X + c, y = o.Y + r;
@@ -156,7 +171,6 @@ void MapView::DrawStrategicView() {
       }
     }
   }
-  target_.Draw(0, 0, back);
 }
 
 void MapView::DrawRangeCircle(TUnitId id) {

@@ -47,6 +47,8 @@ class MapView {
   // Map cell (x, y) into the cell bitmap; a terrain cell (or a hidden unit's) from the store.
   void ComposeMapCell(int x, int y);
   void ComposeTerrain(std::uint16_t code, int x, int y);
+  // The look of a terrain code that no hull mark crosses, composed the first time it is asked for.
+  const Bitmap& TerrainLook(ViewMode view, std::uint16_t code, int x, int y);
   // The half-size picture of terrain code for the strategic view.
   const Bitmap& HalfSizeTerrain(std::uint16_t code, int x, int y);
   void CopyToStrategicCell(int x, int y);

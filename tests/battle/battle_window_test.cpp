@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "dialogs.h"
 #include "game_folder.h"
 #include "map_geometry.h"
+#include "mission_end.h"
 #include "mission_goals.h"
 #include "objectives.h"
 #include "picture_cache.h"
@@ -161,6 +163,39 @@ INSTANTIATE_TEST_SUITE_P(Pictures, MissingPictureTest,
                          ::testing::Values(MissingPicture{"maska.BMP", false}, MissingPicture{"MALIbrod.BMP", false},
                                            MissingPicture{"maska2.BMP", true}, MissingPicture{"MALIbrod.BMP", true}));
 
+TEST_F(BattleWindowTest, TheNextBattleShowsItsOwnPictures) {
+  battle.form.Show();
+  // An empty cell far from the units: background 0 of the tactical view.
+  ASSERT_EQ(MapGrid[1][1], 0);
+  ScrollX = ScrollY = 0;
+  battle.form.Repaint();
+  ASSERT_EQ(MapPixel(30, 30), test::PictureColour(test::PictureList::Background, 0));
+  // The next battle's backgrounds differ.
+  Bitmap navy(42, 42);
+  navy.GetCanvas().brush = {clNavy, BrushStyle::Solid};
+  navy.GetCanvas().FillRect({0, 0, 42, 42});
+  Pictures.BackgroundSourceImages.Clear();
+  for (int i = 0; i < 7; ++i) Pictures.BackgroundSourceImages.Add(navy);
+  TurnNumber = 0;
+  battle.form.BecomeActive(true);
+  ScrollX = ScrollY = 0;
+  battle.form.Repaint();
+  EXPECT_EQ(MapPixel(30, 30), clNavy);
+}
+
+TEST_F(BattleWindowTest, StandAndRepairLieAboveTheStatusPanel) {
+  battle.form.Show();
+  int stands = 0, repairs = 0;
+  battle.status.btSTAND.OnClick = [&] { ++stands; };
+  battle.status.BtREPAIR.OnClick = [&] { ++repairs; };
+  battle.status.SetRepairEnabled(true);
+  // Clicks at the buttons' places in the window: whatever lies on top there takes them.
+  test::Click(battle.status.btSTAND, 20, 8);
+  test::Click(battle.status.BtREPAIR, 25, 8);
+  EXPECT_EQ(stands, 1);
+  EXPECT_EQ(repairs, 1);
+}
+
 TEST_F(BattleWindowTest, AMapEighteenCellsHighHasNoStrategicView) {
   MapHeight = 18;
   battle.form.Show();
@@ -224,6 +259,23 @@ TEST_F(BattleWindowTest, TheWindowManagersCloseTakesTheRoadOfAltF4) {
   EXPECT_TRUE(Terminated());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "GAME OVER. NEXT TIME USE EXIT BUTTON");
+}
+
+TEST_F(BattleWindowTest, TheFireOrderWaitHandlesInputUntilAHandlerEndsIt) {
+  battle.form.Show();
+  OrderMode = 2;
+  // The player's fire order arrives as an event, handled inside the wait.
+  QTimer::singleShot(0, [] { OrderMode = 1; });
+  while (OrderMode == 2) Host().WaitForFireOrders();
+  EXPECT_EQ(OrderMode, 1);
+  // A mission ended by a handler inside the wait unwinds the order that waited.
+  OrderMode = 2;
+  QTimer::singleShot(0, [] { MissionOver = 1; });
+  EXPECT_THROW(
+      {
+        while (OrderMode == 2) Host().WaitForFireOrders();
+      },
+      MissionEnded);
 }
 
 TEST_F(BattleWindowTest, TheHostForwardsToTheViews) {
