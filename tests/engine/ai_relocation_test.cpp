@@ -1,6 +1,8 @@
 #include "ai_relocation.h"
 
+#include "ai_attacks.h"
 #include "ai_fixture.h"
+#include "ai_sectors.h"
 #include "enemy_phase.h"
 #include "errors.h"
 #include "random.h"
@@ -189,6 +191,9 @@ TEST_F(Relocation, CorruptGroupAndMemberIdsAreReported) {
       {"group beyond the group table, sector", [](TUnitId u) { UnitTable[u].Group = 21; },
        [](TUnitId u) { AssignSector(UnitTable[u].Group); }},
       {"unit beyond the unit table", [](TUnitId) {}, [](TUnitId) { CheckZoneArrival(60401); }},
+      {"member beyond the unit table, lanes", [](TUnitId) { AiGroups[1].Members[2] = 60401; },
+       [](TUnitId) { AssignLanes(1); }},
+      {"sighted unit beyond the unit table", [](TUnitId) {}, [](TUnitId) { SendAttackersToUnit(60401); }},
   };
   for (const Case& c : cases) {
     test::StartFreshGame(KindDeathMatch);
