@@ -15,7 +15,6 @@ namespace {
 
 constexpr int SoundPurchase = 254;
 constexpr int SoundClick = 253;
-constexpr int FinishCheckSlots = 50;
 
 int RowOf(std::uint8_t cls) { return cls == 0 ? 0 : LookupPurchaseList(0, cls).first; }
 
@@ -128,8 +127,9 @@ PurchaseExit FinishPurchasing() {
   CommitPurchases();
   // The queued units now exist (or found no slot): they are not to be made twice.
   ClearPurchaseQueue();
+  // Any slot counts: with the first slots lost and nothing made in them the screen could never close.
   bool any = false;
-  for (int k = 1; k <= FinishCheckSlots && !any; ++k) any = UnitTable[PlayerUnitBase + k].Alive != 0;
+  for (int k = 1; k <= MaxPlayerUnits && !any; ++k) any = UnitTable[PlayerUnitBase + k].Alive != 0;
   if (!any) {
     Host().MessageBox("YOU MUST BUY SOMETHING.");
     return PurchaseExit::StayOpen;

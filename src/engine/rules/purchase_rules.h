@@ -49,7 +49,7 @@ enum class PurchaseExit : std::uint8_t {
 };
 
 // FINISH: the queued units are made and the queue is emptied, so that a second FINISH never makes
-// them again; the screen stays open while the player has no live unit in the first 50 slots.
+// them again; the screen stays open while the player has no live unit.
 PurchaseExit FinishPurchasing();
 
 }  // namespace hv
