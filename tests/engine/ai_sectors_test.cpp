@@ -3,6 +3,7 @@
 #include "ai_fixture.h"
 #include "ai_groups.h"
 #include "ai_sectors.h"
+#include "errors.h"
 #include "fresh_game.h"
 #include "game_state.h"
 #include "map_grid.h"
@@ -250,6 +251,7 @@ TEST_F(LaneAssignment, LanesByCountAndWeight) {
   }
 }
 
+// Group 0 is no group; a number beyond the group table is corrupt state, which the table reports.
 TEST_F(LaneAssignment, DestroyedMembersStillCountAndGroupZeroIsIgnored) {
   Member(2, 1, EnemyUnitBase + 1, 43);
   Member(2, 2, EnemyUnitBase + 2, 53);
@@ -257,7 +259,7 @@ TEST_F(LaneAssignment, DestroyedMembersStillCountAndGroupZeroIsIgnored) {
   AssignLanes(2);
   EXPECT_EQ(UnitTable[EnemyUnitBase + 2].Lane, 3);
   EXPECT_NO_THROW(AssignLanes(0));
-  EXPECT_NO_THROW(AssignLanes(21));
+  EXPECT_THROW(AssignLanes(21), RangeError);
 }
 
 TEST_F(ZoneSectors, ZoneAndSectorLookupRefuseUnsetNumbers) {
