@@ -21,7 +21,7 @@ struct GameSetup {
   std::uint32_t seed = 1;         // the clock's start and the player's own generator
   int turn_cap = 40;              // objectives without a deadline stop here; with one, a turn past it is a fault
   int save_every = 0;             // save and reload at the start of every n-th turn; 0 never
-  double time_cap_seconds = 120;  // wall-clock limit of the whole game
+  double time_cap_seconds = 120;  // processor-time limit of the whole game: a hang ends, a busy machine does not
   std::string save_folder;        // where the saved games go (created, and the files removed after)
   // Called once each mission's battle has started (mission 1, 2, ...); false ends the game there.
   std::function<bool(int mission)> at_battle_start;
