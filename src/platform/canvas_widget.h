@@ -12,6 +12,14 @@ class CanvasWidget : public QWidget {
   explicit CanvasWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
   QImage image{1, 1, QImage::Format_RGB32};
   QColor background{Qt::white};
+  // Shows nothing of its own: what lies beneath shows through.
+  bool see_through = false;
+
+  void SetSeeThrough(bool on) {
+    see_through = on;
+    setAttribute(Qt::WA_OpaquePaintEvent, !on);
+    update();
+  }
 
   // Resizes the image at once (not only when shown), keeping what is drawn.
   void Fit() {
@@ -27,6 +35,7 @@ class CanvasWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
+    if (see_through) return;
     QPainter p(this);
     p.drawImage(e->rect().topLeft(), image, e->rect());
   }

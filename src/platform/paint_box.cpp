@@ -26,6 +26,8 @@ Canvas& PaintBox::GetCanvas() {
   return impl_->canvas;
 }
 
+void PaintBox::SetSeeThrough(bool on) { impl_->widget->SetSeeThrough(on); }
+
 // The colour of new pixels; what is drawn stays.
 void PaintBox::ApplyColor() { impl_->widget->background = qt::ToQColor(GetColor()); }
 

@@ -13,6 +13,9 @@ class PaintBox : public Control {
   PaintBox(Control& parent, int left, int top, int width, int height);
   ~PaintBox() override;
   Canvas& GetCanvas();
+  // A paint box that only takes the mouse: it draws nothing, so the window and the controls
+  // beneath it show (the class library's paint boxes paint only what their handlers draw).
+  void SetSeeThrough(bool on);
 
  protected:
   void ApplyColor() override;

@@ -49,10 +49,15 @@ class FormWidget : public QWidget {
     p.end();
     *image = fitted;
   }
-  // The window manager's close goes to the window's own close.
+  // The window manager's close goes to the window's close request, or else to its own close.
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
-    RunHandler([this] { form->Close(); });
+    RunHandler([this] {
+      if (form->OnCloseRequest)
+        form->OnCloseRequest();
+      else
+        form->Close();
+    });
   }
 };
 

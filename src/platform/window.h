@@ -67,6 +67,9 @@ class Form : public Control {
   std::function<void()> OnActivate;
   std::function<void()> OnPaint;
   std::function<void()> OnClose;
+  // The window manager asks the window to close (Alt+F4 on the desktop, its close button):
+  // runs instead of Close when set. A Close by the program never runs it.
+  std::function<void()> OnCloseRequest;
   // key may be set to 0 to swallow it.
   std::function<void(int& key, ShiftState)> OnKeyDown;
 

@@ -125,6 +125,23 @@ TEST(GamePath, ResolvesEachComponentIgnoringCase) {
   EXPECT_EQ(ResolvePath(root, "/bmp/new.sav"), root / "BMP" / "new.sav");
 }
 
+TEST(GamePath, TheGameFolderIsTheWholeCurrentDirectory) {
+  namespace fs = std::filesystem;
+  test::ScratchFolder scratch("game_folder");
+  const fs::path deep = fs::canonical(scratch.path()) / "an install folder with a long name" / "Halvernost";
+  fs::create_directories(deep / "BAZE" / "SCEN");
+  std::ofstream(deep / "BAZE" / "SCEN" / "scenario.fls") << "x";
+  const fs::path before = fs::current_path();
+  fs::current_path(deep);
+  SetGameFolderToCurrentDirectory();
+  fs::current_path(before);
+
+  ASSERT_GT(deep.string().size(), 40u);
+  EXPECT_EQ(GameFolder, deep.string());
+  EXPECT_EQ(GamePath("/BAZE/SCEN/SCENARIO.FLS"), deep / "BAZE" / "SCEN" / "scenario.fls");
+  GameFolder.clear();
+}
+
 }  // namespace
 }  // namespace hv
 

@@ -379,7 +379,8 @@ TEST(StationLabels, NameOrCoordinates) {
     StationLabelCount = static_cast<std::uint8_t>(c.labels);
     EXPECT_EQ(GetStationLabel(static_cast<std::uint8_t>(c.k)), c.text);
   }
-  EXPECT_THROW(GetStationLabel(26), RangeError);
+  // The capture notices reach stations 26..30, which do not exist.
+  for (int k : {0, 26, 30, 255}) EXPECT_EQ(GetStationLabel(static_cast<std::uint8_t>(k)), "") << k;
 }
 
 }  // namespace

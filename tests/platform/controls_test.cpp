@@ -49,6 +49,29 @@ TEST(Labels, AutoSizeFollowsTheTextAndRightAlignedKeepTheirRightEdge) {
   EXPECT_EQ(fixed.Caption(), " END OF PLAYER PHASE ");
 }
 
+TEST(PaintBoxes, ASeeThroughPaintBoxShowsWhatLiesBeneathAndStillTakesTheMouse) {
+  Form f(60, 40);
+  f.SetColor(clNavy);
+  PaintBox below(f, 0, 0, 30, 40);
+  below.GetCanvas().brush = {clRed, BrushStyle::Solid};
+  below.GetCanvas().FillRect({0, 0, 30, 40});
+  PaintBox strip(f, 0, 0, 4, 40);  // over the left edge of the one below
+  PaintBox edge(f, 40, 0, 4, 40);  // over the window alone
+  strip.SetSeeThrough(true);
+  edge.SetSeeThrough(true);
+  int moves = 0;
+  strip.OnMouseMove = [&](ShiftState, int, int) { ++moves; };
+  f.Show();
+  f.Repaint();
+  const QImage shot = Shot(f);
+  EXPECT_EQ(At(shot, 1, 10), clRed);
+  EXPECT_EQ(At(shot, 41, 10), clNavy);
+  QTest::mouseMove(test::WindowOf(strip), test::InWindow(strip, 2, 20));
+  QTest::mouseMove(test::WindowOf(strip), test::InWindow(strip, 1, 21));
+  EXPECT_GT(moves, 0);
+  f.Hide();
+}
+
 TEST(Labels, TransparentLabelsShowTheWindowBehindThem) {
   Form f(100, 40);
   f.SetColor(clNavy);

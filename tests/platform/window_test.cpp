@@ -274,6 +274,23 @@ TEST_F(Windows, WindowManagerCloseRunsTheCloseHandler) {
   EXPECT_TRUE(Terminated());
 }
 
+TEST_F(Windows, ACloseRequestHookTellsTheWindowManagersCloseFromTheProgramsOwn) {
+  Form f(100, 100);
+  int closes = 0, requests = 0;
+  f.OnClose = [&] { ++closes; };
+  f.OnCloseRequest = [&] { ++requests; };
+  f.Show();
+  QCloseEvent e;
+  QCoreApplication::sendEvent(f.Widget(), &e);
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(f.Visible());
+  f.Close();
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(f.Visible());
+}
+
 TEST_F(Windows, KeyPreviewKeyStateAndSwallowedKeys) {
   Form f(100, 100);
   PaintBox child(f, 0, 0, 50, 50);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "errors.h"
+
 namespace hv {
 
 std::string GameFolder;
@@ -46,6 +48,13 @@ std::filesystem::path ResolvePath(const std::filesystem::path& base, std::string
   }
   add();
   return result;
+}
+
+void SetGameFolderToCurrentDirectory() {
+  std::error_code ec;
+  const std::filesystem::path here = std::filesystem::current_path(ec);
+  if (ec) throw IoError("The current directory cannot be read: " + ec.message());
+  GameFolder = here.string();
 }
 
 std::filesystem::path GamePath(std::string_view relative) { return ResolvePath(GameFolder, relative); }

@@ -7,8 +7,11 @@
 
 namespace hv {
 
-// The folder the game runs in (the current directory at start, cut to 40 characters).
+// The folder the game runs in: the whole current directory at start.
 extern std::string GameFolder;
+
+// GameFolder := the current directory, however long its path. IoError when it cannot be read.
+void SetGameFolderToCurrentDirectory();
 
 // GameFolder + relative. Components that exist in another case are found; components that do not
 // exist are kept as written (so a file can be created there).

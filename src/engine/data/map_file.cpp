@@ -248,6 +248,8 @@ TStationName GetStationName(std::uint8_t k) {
 }
 
 std::string GetStationLabel(std::uint8_t k) {
+  // The capture notices name stations 1..30, but only 1..25 exist.
+  if (k < 1 || k > 25) return {};
   const TStation& s = StationTable[k];
   const std::string prefix = s.Rank == RankMajor ? "Major Station " : "Station ";
   const std::string coordinates = prefix + std::to_string(s.X) + "-" + std::to_string(s.Y);

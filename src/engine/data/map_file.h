@@ -46,7 +46,8 @@ struct TStationName {
 // Name k of the current scenario's region; both parts empty for k outside 1..10 or a region
 // outside 1..17.
 TStationName GetStationName(std::uint8_t k);
-// "Major Station " / "Station " + the name of station k, or its coordinates "X-Y".
+// "Major Station " / "Station " + the name of station k, or its coordinates "X-Y"; empty for k
+// outside 1..25.
 std::string GetStationLabel(std::uint8_t k);
 
 }  // namespace hv

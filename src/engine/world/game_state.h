@@ -102,6 +102,8 @@ const char* SideFileCode(int side);
 
 // The player's main units 60001..60089 and their rear cells 60101..60199.
 bool IsPlayerUnit(TUnitId id);
+// The special targets 60091..60099: the player's band, drawn and shot at as the computer's.
+inline bool IsSpecialTarget(TUnitId id) { return id > PlayerUnitBase + 90 && id < PlayerUnitBase + 100; }
 
 // Empties the battle: map, units, groups, goals, losses, markers, stations, counters.
 void ResetGame();

@@ -1,0 +1,25 @@
+#include "screen_host.h"
+
+#include "application.h"
+#include "dialogs.h"
+#include "mission_end.h"
+#include "pause.h"
+#include "sound_effects.h"
+
+namespace hv {
+
+void ScreenHost::Pause(int ms) {
+  FlushPaint();
+  BusyWait(ms);
+}
+
+void ScreenHost::PlaySoundEffect(int code) { hv::PlaySoundEffect(code); }
+
+void ScreenHost::MessageBox(const std::string& text) { ShowMessage(text); }
+
+void ScreenHost::WaitForFireOrders() {
+  WaitMessage();
+  if (MissionOver != 0 || Terminated()) throw MissionEnded{};
+}
+
+}  // namespace hv

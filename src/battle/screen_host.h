@@ -1,0 +1,50 @@
+#pragma once
+// The one screen host of the program: the engine reaches every screen through it, and each call
+// goes on, in one line, to the view that owns it (map view, mini-map, status panel, message log).
+#include "U1_GLAVNI.h"
+#include "battle_host.h"
+
+namespace hv {
+
+class ScreenHost : public BattleHost {
+ public:
+  explicit ScreenHost(TForm1& battle) : battle_(battle) {}
+
+  void DrawTerrainCell(std::uint16_t code, int x, int y) override { battle_.mapView.DrawTerrainCell(code, x, y); }
+  void DrawUnit(std::uint16_t id) override { battle_.mapView.DrawUnit(id); }
+  void CopyCellToView(int px, int py) override { battle_.mapView.CopyCellToView(px, py); }
+  void DrawMapView() override { battle_.mapView.DrawMapView(); }
+  void DrawExplosionFrame(int frame) override { battle_.mapView.DrawExplosionFrame(frame); }
+  void DrawRangeCircle(std::uint16_t id) override { battle_.mapView.DrawRangeCircle(id); }
+
+  void DrawMinimap() override { battle_.minimap.DrawMinimap(); }
+  void DrawMinimapFrame() override { battle_.minimap.DrawMinimapFrame(); }
+  void UpdateMinimapCells(int x1, int y1, int x2, int y2) override { battle_.minimap.UpdateMinimapCells(x1, y1, x2, y2); }
+
+  void SetBanner(const std::string& caption, Color background, Color text, bool visible) override {
+    battle_.status.SetBanner(caption, background, text, visible);
+  }
+  void SetRepairEnabled(bool enabled) override { battle_.status.SetRepairEnabled(enabled); }
+  void SetHQEnabled(bool enabled) override { battle_.status.SetHQEnabled(enabled); }
+  void SetPointsLabel(const std::string& caption) override { battle_.status.SetPointsLabel(caption); }
+  void SetScoreLabel(const std::string& caption) override { battle_.status.SetScoreLabel(caption); }
+
+  void AddLogLine(const std::string& text) override { battle_.log.AddLogLine(text); }
+  void RepaintMessageLog() override { battle_.log.RepaintMessageLog(); }
+
+  void EnableDeploymentTimer() override { battle_.TMavion.SetEnabled(true); }
+  bool IsBattleWindowActive() override { return battle_.form.Active(); }
+
+  // Shows what was drawn, then spins.
+  void Pause(int ms) override;
+  void PlaySoundEffect(int code) override;
+  void MessageBox(const std::string& text) override;
+  // Handles the player's input until a handler ends the wait; a mission that ended meanwhile
+  // unwinds the order that waited.
+  void WaitForFireOrders() override;
+
+ private:
+  TForm1& battle_;
+};
+
+}  // namespace hv

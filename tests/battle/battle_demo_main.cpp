@@ -1,0 +1,40 @@
+// The battle window on a real mission, run by hand under Xvfb for screenshots: "strategic" shows
+// the strategic view; --battle and --level as for the game.
+#include <string>
+#include <vector>
+
+#include "U1_GLAVNI.h"
+#include "application.h"
+#include "battle_options.h"
+#include "error_boundary.h"
+#include "open_battle.h"
+#include "screen_host.h"
+#include "sprite_sheets.h"
+
+int main(int argc, char** argv) {
+  using namespace hv;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool strategic = false;
+  std::erase_if(args, [&](const std::string& a) { return a == "strategic" ? (strategic = true) : false; });
+  const ParsedOptions parsed = ParseBattleOptions(args);
+  if (!parsed.options) return 2;
+  InitPlatform(argc, argv);
+  StartUp();
+  TForm1 battle;
+  ScreenHost host(battle);
+  SetHost(&host);
+  battle.form.SetMainForm();
+  RunHandler([&] {
+    LoadGraphics();
+    OpenBattle(*parsed.options);
+  });
+  battle.form.Show();
+  if (strategic) {
+    CurrentView = ViewMode::Strategic;
+    battle.status.sbtSTR.SetCaption("TAC");
+    battle.form.Repaint();
+  }
+  RunEventLoop();
+  SetHost(nullptr);
+  return 0;
+}
