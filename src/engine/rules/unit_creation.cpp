@@ -198,7 +198,7 @@ bool TryArea(TUnitId id, const EntryArea& a) {
                        static_cast<std::uint8_t>(y), a.h);
           return true;
         }
-      } else if ((cls >= 2 && cls <= 49) || (cls >= 90 && cls <= 99)) {
+      } else if ((IsSmallShipClass(cls) && cls != 1) || IsAuxiliaryClass(cls)) {  // class 1 is empty
         if (IsOpenCell(x, y)) {
           PutUnitOnMap(id, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), a.h);
           return true;
