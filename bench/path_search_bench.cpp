@@ -1,4 +1,5 @@
-// Path search and the move range at speed 10, on an open map and on a crowded one.
+// Path search and the move range at speed 10, on an open map and on a crowded one, beside the
+// straightforward searches the engine's flat ones are tested against.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -6,8 +7,10 @@
 
 #include "game_state.h"
 #include "map_grid.h"
+#include "map_geometry.h"
 #include "move_range.h"
 #include "path_search.h"
+#include "straightforward_search.h"
 #include "unit_classes.h"
 
 namespace hv {
@@ -57,35 +60,65 @@ void SetUpMap(bool crowded) {
   }
 }
 
-void BM_FindPath(benchmark::State& state) {
+using PathFinder = void (*)(int, int, int, int, int, TPath&);
+using RangeMarker = void (*)(TUnitId);
+
+void MarkRange(TUnitId id) { FindMoveRange(id, 1); }
+
+// The reachable cell farthest out (the last in scan order among the farthest), or the first one
+// exactly `distance` out.
+TCell PathTarget(int distance) {
+  TCell target{48, 48};
+  int far = 0;
+  for (int dx = -10; dx <= 10; ++dx)
+    for (int dy = -10; dy <= 10; ++dy) {
+      if (ReachGrid[dx][dy] != 1) continue;
+      const int d = std::max(std::abs(dx), std::abs(dy));
+      if (distance > 0 ? d == distance && far == 0 : d >= far) {
+        far = d;
+        target = {48 + dx, 48 + dy};
+      }
+    }
+  return target;
+}
+
+// Arguments: crowded map, target distance (0: the farthest reachable cell, -1: a cell the move
+// range did not reach).
+void FindPathOn(benchmark::State& state, PathFinder find) {
   SetUpMap(state.range(0) != 0);
   FindMoveRange(Mover, 1);
-  // The target: the reachable cell farthest out (the last in scan order among the farthest).
-  int tx = 48, ty = 48, far = 0;
-  for (int dx = -10; dx <= 10; ++dx)
-    for (int dy = -10; dy <= 10; ++dy)
-      if (ReachGrid[dx][dy] == 1 && std::max(std::abs(dx), std::abs(dy)) >= far) {
-        far = std::max(std::abs(dx), std::abs(dy));
-        tx = 48 + dx;
-        ty = 48 + dy;
-      }
+  const int distance = static_cast<int>(state.range(1));
+  TCell target = PathTarget(std::max(distance, 0));
+  if (distance < 0) {
+    target = {50, 48};
+    ReachGrid[2][0] = 0;
+  }
   TPath path;
   for (auto _ : state) {
-    FindPath(48, 48, tx, ty, 10, path);
+    find(48, 48, target.X, target.Y, 10, path);
     benchmark::DoNotOptimize(path);
   }
   state.counters["steps"] = PathLength(path);
 }
-BENCHMARK(BM_FindPath)->Arg(0)->Arg(1)->ArgNames({"crowded"});
+BENCHMARK_CAPTURE(FindPathOn, FindPath, FindPath)
+    ->ArgsProduct({{0, 1}, {0, 3, -1}})
+    ->ArgNames({"crowded", "distance"});
+BENCHMARK_CAPTURE(FindPathOn, Straightforward, test::StraightforwardFindPath)
+    ->ArgsProduct({{0, 1}, {0, 3, -1}})
+    ->ArgNames({"crowded", "distance"});
 
-void BM_MoveRangeMarkOnly(benchmark::State& state) {
+void MoveRangeMarkOnly(benchmark::State& state, RangeMarker mark) {
   SetUpMap(state.range(0) != 0);
   for (auto _ : state) {
-    FindMoveRange(Mover, 1);
+    mark(Mover);
     benchmark::DoNotOptimize(ReachGrid);
   }
 }
-BENCHMARK(BM_MoveRangeMarkOnly)->Arg(0)->Arg(1)->ArgNames({"crowded"});
+BENCHMARK_CAPTURE(MoveRangeMarkOnly, FindMoveRange, MarkRange)->Arg(0)->Arg(1)->ArgNames({"crowded"});
+BENCHMARK_CAPTURE(MoveRangeMarkOnly, Straightforward, test::StraightforwardMarkMoveRange)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"crowded"});
 
 void BM_MoveRangeShowAndHide(benchmark::State& state) {
   SetUpMap(state.range(0) != 0);

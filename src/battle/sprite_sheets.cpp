@@ -24,17 +24,16 @@ Bitmap LoadBitmap(const std::string& relative) {
 }
 
 // Image (row r, column c) of a sheet is the w x h rectangle at (c(w + 1), r(h + 1)); images are
-// appended row by row through the work bitmap, whose pixel format they take.
-void CutSheet(const Bitmap& sheet, int rows, int cols, Bitmap& work, ImageList& list) {
+// appended row by row, each copied straight from the sheet (black where a short sheet ends).
+void CutSheet(const Bitmap& sheet, int rows, int cols, ImageList& list) {
   const int w = list.Width(), h = list.Height();
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      const int x = c * (w + 1), y = r * (h + 1);
-      work.GetCanvas().CopyRect({0, 0, w, h}, sheet.GetCanvas(), {x, y, x + w, y + h});
-      list.Add(work);
-    }
-  }
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) list.Add(sheet, {c * (w + 1), r * (h + 1)});
 }
+
+// The blank cell picture all 42 x 42 images once went through; every list now has the one pixel
+// format of the layer, but a game folder without it still stops loading at it.
+void RequireBlankCell() { LoadBitmap("\\BMP\\qv0.BMP"); }
 
 void ResetList(ImageList& list, int w, int h, bool masked) {
   list.SetSize(w, h);
@@ -45,6 +44,30 @@ void ResetList(ImageList& list, int w, int h, bool masked) {
 }  // namespace
 
 void SetLoadProgress(LoadProgress* progress) { Progress = progress; }
+
+std::span<const SpriteSheet> GraphicsSheets() {
+  static const SpriteSheet sheets[] = {
+    {"\\BMP\\qvMR_POZ.BMP", &PictureState::BackgroundSourceImages, 1, 7, 1},
+    {"\\BMP\\MR_SIM.BMP", &PictureState::MarkerImages, 1, 19, 1},
+    {"\\BMP\\MR_COSAK.BMP", &PictureState::HullMarkImages, 4, 4, 0},
+    {"\\BMP\\ZASTAVE.BMP", &PictureState::FlagImages, 1, FlagCount, 1},
+    {"\\BMP\\qvMR_OZN.BMP", &PictureState::MarkIcons, 21, 3, 1},
+    {"\\BMP\\qvMR_OZN2.BMP", &PictureState::MarkIconsActed, 21, 3, 1},
+    {"\\BMP\\qvMR_OZNpc.BMP", &PictureState::MarkIconsEnemy, 21, 3, 1},
+    {"\\BMP\\qvMR_OBJ.BMP", &PictureState::UnitImages, 16, 8, 0},
+    {"\\BMP\\qvMR_OBJ2.BMP", &PictureState::UnitImages, 17, 8, 1},
+    {"\\BMP\\qvMR_OBJ3.BMP", &PictureState::UnitImages, 22, 8, 2},
+    {"\\BMP\\qvMR_OBJpc.BMP", &PictureState::EnemyUnitImages, 16, 8, 1},
+    {"\\BMP\\qvMR_OBJ2pc.BMP", &PictureState::EnemyUnitImages, 17, 8, 0},
+    {"\\BMP\\qvMR_OBJ3pc.BMP", &PictureState::EnemyUnitImages, 22, 8, 1},
+    {"\\BMP\\MR_SARA.BMP", &PictureState::AirCoverImages, 1, 3, 2},
+    {"\\BMP\\MR_BUM.BMP", &PictureState::ExplosionImages, 3, 5, 1},
+    {"\\BMP\\MR_MZAS.BMP", &PictureState::SmallFlagImages, 1, 12, 1},
+    {"\\BMP\\MR_STETA.BMP", &PictureState::DamageImages, 1, 4, 0},
+    {"\\BMP\\qvMR_TECH.BMP", &PictureState::TechIcons, 1, 5, 0},
+};
+  return sheets;
+}
 
 void LoadGraphics() {
   PictureState& p = Pictures;
@@ -66,48 +89,21 @@ void LoadGraphics() {
   ResetList(p.TechIcons, 13, 15, false);
 
   p.RadarBrushBitmap = LoadBitmap("\\BMP\\qvBRUSH2.BMP");
-  Bitmap cellWork = LoadBitmap("\\BMP\\qv0.BMP");
+  RequireBlankCell();
   StepProgress(1);
 
-  Bitmap flagWork(50, 35), damageWork(17, 17), smallFlagWork(17, 12), iconWork(14, 8), techWork(13, 15);
-  struct Sheet {
-    const char* file;
-    ImageList* list;
-    Bitmap* work;
-    int rows, cols, stepsAfter;
-  };
-  const Sheet sheets[] = {
-      {"\\BMP\\qvMR_POZ.BMP", &p.BackgroundSourceImages, &cellWork, 1, 7, 1},
-      {"\\BMP\\MR_SIM.BMP", &p.MarkerImages, &cellWork, 1, 19, 1},
-      {"\\BMP\\MR_COSAK.BMP", &p.HullMarkImages, &cellWork, 4, 4, 0},
-      {"\\BMP\\ZASTAVE.BMP", &p.FlagImages, &flagWork, 1, FlagCount, 1},
-      {"\\BMP\\qvMR_OZN.BMP", &p.MarkIcons, &iconWork, 21, 3, 1},
-      {"\\BMP\\qvMR_OZN2.BMP", &p.MarkIconsActed, &iconWork, 21, 3, 1},
-      {"\\BMP\\qvMR_OZNpc.BMP", &p.MarkIconsEnemy, &iconWork, 21, 3, 1},
-      {"\\BMP\\qvMR_OBJ.BMP", &p.UnitImages, &cellWork, 16, 8, 0},
-      {"\\BMP\\qvMR_OBJ2.BMP", &p.UnitImages, &cellWork, 17, 8, 1},
-      {"\\BMP\\qvMR_OBJ3.BMP", &p.UnitImages, &cellWork, 22, 8, 2},
-      {"\\BMP\\qvMR_OBJpc.BMP", &p.EnemyUnitImages, &cellWork, 16, 8, 1},
-      {"\\BMP\\qvMR_OBJ2pc.BMP", &p.EnemyUnitImages, &cellWork, 17, 8, 0},
-      {"\\BMP\\qvMR_OBJ3pc.BMP", &p.EnemyUnitImages, &cellWork, 22, 8, 1},
-      {"\\BMP\\MR_SARA.BMP", &p.AirCoverImages, &cellWork, 1, 3, 2},
-      {"\\BMP\\MR_BUM.BMP", &p.ExplosionImages, &cellWork, 3, 5, 1},
-      {"\\BMP\\MR_MZAS.BMP", &p.SmallFlagImages, &smallFlagWork, 1, 12, 1},
-      {"\\BMP\\MR_STETA.BMP", &p.DamageImages, &damageWork, 1, 4, 0},
-      {"\\BMP\\qvMR_TECH.BMP", &p.TechIcons, &techWork, 1, 5, 0},
-  };
-  for (const Sheet& s : sheets) {
+  for (const SpriteSheet& s : GraphicsSheets()) {
     const Bitmap sheet = LoadBitmap(s.file);
-    CutSheet(sheet, s.rows, s.cols, *s.work, *s.list);
+    CutSheet(sheet, s.rows, s.cols, p.*s.list);
     StepProgress(s.stepsAfter);
   }
 }
 
 void LoadTerrainTiles(std::uint8_t n) {
   Pictures.TerrainImages.Clear();
-  Bitmap work = LoadBitmap("\\BMP\\qv0.BMP");
+  RequireBlankCell();
   const Bitmap sheet = LoadBitmap("\\BMP\\qvMR_ZEM" + std::to_string(n) + ".BMP");
-  CutSheet(sheet, 25, 10, work, Pictures.TerrainImages);
+  CutSheet(sheet, 25, 10, Pictures.TerrainImages);
 }
 
 void LoadBackgroundImages() {

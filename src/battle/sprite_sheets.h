@@ -6,6 +6,7 @@
 #include "map_geometry.h"
 
 #include <cstdint>
+#include <span>
 
 namespace hv {
 
@@ -49,6 +50,17 @@ struct PictureState {
 };
 
 extern PictureState Pictures;
+
+// A sheet LoadGraphics cuts into a list: rows x cols images of the list's size, then steps of the
+// progress bar.
+struct SpriteSheet {
+  const char* file;
+  ImageList PictureState::*list;
+  int rows, cols, stepsAfter;
+};
+
+// The sheets in the order LoadGraphics loads them.
+std::span<const SpriteSheet> GraphicsSheets();
 
 // The splash hands its progress bar in before LoadGraphics; nullptr steps nothing.
 void SetLoadProgress(LoadProgress* progress);

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <cstring>
+#include <utility>
 
 #include "errors.h"
 
@@ -39,6 +41,20 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
   return *this;
 }
 
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : impl_(std::exchange(other.impl_, std::make_unique<Impl>(QImage()))),
+      transparent_(other.transparent_),
+      fixedKey_(other.fixedKey_),
+      key_(other.key_) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+  std::swap(impl_, other.impl_);
+  std::swap(transparent_, other.transparent_);
+  std::swap(fixedKey_, other.fixedKey_);
+  std::swap(key_, other.key_);
+  return *this;
+}
+
 Bitmap::~Bitmap() = default;
 
 int Bitmap::Width() const { return impl_->image.width(); }
@@ -47,8 +63,9 @@ int Bitmap::Height() const { return impl_->image.height(); }
 void Bitmap::SetSize(int width, int height) {
   QImage img = Blank(width, height);
   const QImage& old = impl_->image;
+  const int rowBytes = std::min(img.width(), old.width()) * 4;
   for (int y = 0; y < std::min(img.height(), old.height()); ++y)
-    for (int x = 0; x < std::min(img.width(), old.width()); ++x) img.setPixel(x, y, old.pixel(x, y));
+    if (rowBytes > 0) std::memcpy(img.scanLine(y), old.constScanLine(y), static_cast<std::size_t>(rowBytes));
   impl_->image = std::move(img);
 }
 

@@ -15,6 +15,9 @@ class Bitmap {
   Bitmap(int width, int height);   // white
   Bitmap(const Bitmap& other);
   Bitmap& operator=(const Bitmap& other);
+  // A moved-from bitmap is 0 x 0.
+  Bitmap(Bitmap&& other) noexcept;
+  Bitmap& operator=(Bitmap&& other) noexcept;
   ~Bitmap();
 
   int Width() const;

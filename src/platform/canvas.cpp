@@ -15,20 +15,64 @@ namespace hv {
 namespace {
 constexpr QRgb Opaque = 0xFF000000u;
 
+inline QRgb NotXor(Color c, QRgb under) { return Opaque | (~(c ^ under) & 0xFFFFFFu); }
+
+// One row of a 1:1 copy; the compiler turns the plain loops into vector code.
+void CopyRow(QRgb* out, const QRgb* in, int n, bool keyed, Color key) {
+  if (keyed) {
+    for (int i = 0; i < n; ++i)
+      if ((in[i] & 0xFFFFFFu) != key) out[i] = Opaque | in[i];
+  } else {
+    for (int i = 0; i < n; ++i) out[i] = Opaque | in[i];
+  }
+}
+
 // Nearest-pixel copy of src (rectangle sr of it) into dst rectangle dr, clipped to both images,
-// leaving out pixels of the key colour when keyed.
+// leaving out pixels of the key colour when keyed. Row pointers are taken once per call: Qt is not
+// asked anything per pixel.
 void Blit(QImage& dst, const Rect& dr, const QImage& src, const Rect& sr, bool keyed, Color key) {
-  if (dr.Width() <= 0 || dr.Height() <= 0 || sr.Width() <= 0 || sr.Height() <= 0) return;
-  const int x0 = std::max(dr.left, 0), x1 = std::min(dr.right, dst.width());
-  const int y0 = std::max(dr.top, 0), y1 = std::min(dr.bottom, dst.height());
+  const int dw = dr.Width(), dh = dr.Height(), sw = sr.Width(), sh = sr.Height();
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  int x0 = std::max(dr.left, 0), x1 = std::min(dr.right, dst.width());
+  int y0 = std::max(dr.top, 0), y1 = std::min(dr.bottom, dst.height());
+  const bool oneToOne = dw == sw && dh == sh;
+  if (oneToOne) {
+    // Source pixel = destination pixel + shift: clip to the source as well.
+    const int shiftX = sr.left - dr.left, shiftY = sr.top - dr.top;
+    x0 = std::max(x0, -shiftX);
+    x1 = std::min(x1, src.width() - shiftX);
+    y0 = std::max(y0, -shiftY);
+    y1 = std::min(y1, src.height() - shiftY);
+    if (x0 >= x1 || y0 >= y1) return;
+    uchar* outBase = dst.bits();
+    const uchar* inBase = src.constBits();
+    const qsizetype outStride = dst.bytesPerLine(), inStride = src.bytesPerLine();
+    for (int y = y0; y < y1; ++y) {
+      QRgb* out = reinterpret_cast<QRgb*>(outBase + y * outStride) + x0;
+      const QRgb* in = reinterpret_cast<const QRgb*>(inBase + (y + shiftY) * inStride) + x0 + shiftX;
+      CopyRow(out, in, x1 - x0, keyed, key);
+    }
+    return;
+  }
+  if (x0 >= x1 || y0 >= y1) return;
+  // Source column of each destination column (-1 off the source), worked out once.
+  std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
+  for (int x = x0; x < x1; ++x) {
+    const int sx = sr.left + static_cast<int>(static_cast<long long>(x - dr.left) * sw / dw);
+    columns[static_cast<std::size_t>(x - x0)] = sx >= 0 && sx < src.width() ? sx : -1;
+  }
+  uchar* outBase = dst.bits();
+  const uchar* inBase = src.constBits();
+  const qsizetype outStride = dst.bytesPerLine(), inStride = src.bytesPerLine();
+  const int srcHeight = src.height();
   for (int y = y0; y < y1; ++y) {
-    const int sy = sr.top + static_cast<int>(static_cast<long long>(y - dr.top) * sr.Height() / dr.Height());
-    if (sy < 0 || sy >= src.height()) continue;
-    const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-    QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(y));
+    const int sy = sr.top + static_cast<int>(static_cast<long long>(y - dr.top) * sh / dh);
+    if (sy < 0 || sy >= srcHeight) continue;
+    const QRgb* in = reinterpret_cast<const QRgb*>(inBase + sy * inStride);
+    QRgb* out = reinterpret_cast<QRgb*>(outBase + y * outStride);
     for (int x = x0; x < x1; ++x) {
-      const int sx = sr.left + static_cast<int>(static_cast<long long>(x - dr.left) * sr.Width() / dr.Width());
-      if (sx < 0 || sx >= src.width()) continue;
+      const int sx = columns[static_cast<std::size_t>(x - x0)];
+      if (sx < 0) continue;
       const QRgb p = in[sx] & 0xFFFFFFu;
       if (keyed && p == key) continue;
       out[x] = Opaque | p;
@@ -49,14 +93,20 @@ void Canvas::Changed() {
 void Canvas::Plot(int x, int y, Color c, PenMode mode) {
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
   QRgb* p = reinterpret_cast<QRgb*>(image_->scanLine(y)) + x;
-  *p = mode == PenMode::NotXor ? Opaque | (~(c ^ *p) & 0xFFFFFFu) : Opaque | c;
+  *p = mode == PenMode::NotXor ? NotXor(c, *p) : Opaque | c;
 }
 
 void Canvas::Span(int x0, int x1, int y, Color c, PenMode mode) {
   if (y < 0 || y >= image_->height()) return;
   x0 = std::max(x0, 0);
   x1 = std::min(x1, image_->width());
-  for (int x = x0; x < x1; ++x) Plot(x, y, c, mode);
+  if (x0 >= x1) return;
+  QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+  if (mode == PenMode::NotXor) {
+    for (int x = x0; x < x1; ++x) row[x] = NotXor(c, row[x]);
+  } else {
+    std::fill(row + x0, row + x1, Opaque | c);
+  }
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
@@ -75,7 +125,8 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void Canvas::FillRect(const Rect& r) {
-  for (int y = r.top; y < r.bottom; ++y) Span(r.left, r.right, y, brush.color, PenMode::Copy);
+  const int y0 = std::max(r.top, 0), y1 = std::min(r.bottom, image_->height());
+  for (int y = y0; y < y1; ++y) Span(r.left, r.right, y, brush.color, PenMode::Copy);
   Changed();
 }
 
@@ -196,8 +247,15 @@ void Canvas::StretchDraw(const Rect& r, const Bitmap& bitmap) {
 
 void Canvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& sourceRect) {
   if (&source.Image() == image_) {
-    const QImage copy = image_->copy();
-    Blit(*image_, dest, copy, sourceRect, false, 0);
+    // Only the part of the source inside the picture is kept aside; the shifted rectangle maps
+    // every destination pixel to the same source pixel as before.
+    const int l = std::max(sourceRect.left, 0), t = std::max(sourceRect.top, 0);
+    const int r = std::min(sourceRect.right, image_->width()), b = std::min(sourceRect.bottom, image_->height());
+    if (r > l && b > t) {
+      const QImage part = image_->copy(l, t, r - l, b - t);
+      Blit(*image_, dest, part,
+           {sourceRect.left - l, sourceRect.top - t, sourceRect.right - l, sourceRect.bottom - t}, false, 0);
+    }
   } else {
     Blit(*image_, dest, source.Image(), sourceRect, false, 0);
   }

@@ -10,15 +10,20 @@ void ImageList::SetSize(int width, int height) {
   images_.clear();
 }
 
-void ImageList::Add(const Bitmap& image) {
-  Bitmap b(width_, height_);
+void ImageList::Add(const Bitmap& image) { Add(image, {0, 0}); }
+
+void ImageList::Add(const Bitmap& sheet, Point part) {
+  Bitmap& b = images_.emplace_back(width_, height_);
   Canvas& c = b.GetCanvas();
-  c.brush = {clBlack, BrushStyle::Solid};
-  c.FillRect({0, 0, width_, height_});
-  c.CopyRect({0, 0, image.Width(), image.Height()}, image.GetCanvas(), {0, 0, image.Width(), image.Height()});
+  const bool covered =
+      part.x >= 0 && part.y >= 0 && part.x + width_ <= sheet.Width() && part.y + height_ <= sheet.Height();
+  if (!covered) {
+    c.brush = {clBlack, BrushStyle::Solid};
+    c.FillRect({0, 0, width_, height_});
+  }
+  c.CopyRect({0, 0, width_, height_}, sheet.GetCanvas(), {part.x, part.y, part.x + width_, part.y + height_});
   b.SetTransparentColor(clWhite);
   b.SetTransparent(true);
-  images_.push_back(std::move(b));
 }
 
 void ImageList::Draw(Canvas& canvas, int x, int y, int index) const {

@@ -21,6 +21,9 @@ class ImageList {
   void SetMasked(bool masked) { masked_ = masked; }
   // Appends the top-left Width x Height pixels of image (black where image is smaller).
   void Add(const Bitmap& image);
+  // Appends the Width x Height pixels of sheet from the top-left corner of part (black where the
+  // sheet ends): cutting a sprite sheet needs no bitmap in between.
+  void Add(const Bitmap& sheet, Point part);
   void Clear() { images_.clear(); }
 
   void Draw(Canvas& canvas, int x, int y, int index) const;

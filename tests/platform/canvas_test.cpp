@@ -1,8 +1,11 @@
 // Canvas figures: edges, not-xor, lines, ellipses, text, bitmaps and stretching.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bitmap.h"
@@ -251,6 +254,110 @@ TEST(CanvasDraw, CopyWithinOneCanvasUsesThePictureBeforeTheCopy) {
   EXPECT_EQ(c.Pixel(2, 0), clBlue);
 }
 
+// What a copy of sr (of a picture w x h) into dr must give, pixel by pixel: nearest source pixel,
+// nothing where the source pixel lies outside the source, nothing of the key colour when keyed.
+std::vector<Color> ExpectedCopy(std::vector<Color> dst, int dw, int dh, const std::vector<Color>& src, int sw, int sh,
+                                const Rect& dr, const Rect& sr, bool keyed, Color key) {
+  for (int y = std::max(dr.top, 0); y < std::min(dr.bottom, dh); ++y)
+    for (int x = std::max(dr.left, 0); x < std::min(dr.right, dw); ++x) {
+      const int sx = sr.left + (x - dr.left) * sr.Width() / dr.Width();
+      const int sy = sr.top + (y - dr.top) * sr.Height() / dr.Height();
+      if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) continue;
+      const Color p = src[static_cast<std::size_t>(sy * sw + sx)];
+      if (keyed && p == key) continue;
+      dst[static_cast<std::size_t>(y * dw + x)] = p;
+    }
+  return dst;
+}
+
+struct CopyCase {
+  const char* name;
+  Rect dest, source;
+};
+
+// Both pictures 20 x 15; the cases run over every edge of either.
+const CopyCase kCopyCases[] = {
+    {"inside, one to one", {3, 2, 10, 9}, {5, 4, 12, 11}},
+    {"past the left and top of the destination", {-4, -3, 6, 5}, {0, 0, 10, 8}},
+    {"past the right and bottom of the destination", {15, 10, 25, 19}, {2, 2, 12, 11}},
+    {"source past the left and top", {2, 2, 12, 10}, {-5, -3, 5, 5}},
+    {"source past the right and bottom", {0, 0, 9, 9}, {14, 9, 23, 18}},
+    {"source wholly outside", {0, 0, 5, 5}, {30, 0, 35, 5}},
+    {"larger than both pictures", {-7, -6, 27, 21}, {-7, -6, 27, 21}},
+    {"stretched", {1, 1, 19, 14}, {3, 2, 9, 7}},
+    {"shrunk past the edges", {-3, 4, 8, 20}, {-2, -4, 22, 19}},
+    {"empty destination", {5, 5, 5, 9}, {0, 0, 4, 4}},
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+
+class CanvasCopyTest : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(CanvasCopyTest, CopyRectMatchesThePixelByPixelRule) {
+  const CopyCase& k = GetParam();
+  Bitmap dst(20, 15);
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 20; ++x) dst.GetCanvas().SetPixel(x, y, Rgb(200, x * 11, y * 13));
+  const Bitmap src = Patterned(20, 15);
+  const std::vector<Color> want =
+      ExpectedCopy(PixelsOf(dst), 20, 15, PixelsOf(src), 20, 15, k.dest, k.source, false, 0);
+  dst.GetCanvas().CopyRect(k.dest, src.GetCanvas(), k.source);
+  EXPECT_EQ(PixelsOf(dst), want);
+}
+
+TEST_P(CanvasCopyTest, CopyWithinOneCanvasMatchesTheRuleOnThePictureBefore) {
+  const CopyCase& k = GetParam();
+  Bitmap b = Patterned(20, 15);
+  const std::vector<Color> before = PixelsOf(b);
+  const std::vector<Color> want = ExpectedCopy(before, 20, 15, before, 20, 15, k.dest, k.source, false, 0);
+  b.GetCanvas().CopyRect(k.dest, b.GetCanvas(), k.source);
+  EXPECT_EQ(PixelsOf(b), want);
+}
+
+TEST_P(CanvasCopyTest, TransparentDrawAndStretchLeaveOutTheKey) {
+  const CopyCase& k = GetParam();
+  Bitmap sprite = Patterned(9, 7);
+  for (int y = 0; y < sprite.Height(); ++y)
+    for (int x = (y % 3); x < sprite.Width(); x += 3) sprite.GetCanvas().SetPixel(x, y, clFuchsia);
+  sprite.SetTransparent(true);
+  sprite.SetTransparentColor(clFuchsia);
+  const Rect whole{0, 0, sprite.Width(), sprite.Height()};
+  const Rect placed{k.dest.left, k.dest.top, k.dest.left + sprite.Width(), k.dest.top + sprite.Height()};
+  for (const bool stretch : {false, true}) {
+    Bitmap dst(20, 15);
+    dst.GetCanvas().brush.color = clTeal;
+    dst.GetCanvas().FillRect({0, 0, 20, 15});
+    const Rect dr = stretch ? k.dest : placed;
+    const std::vector<Color> want = ExpectedCopy(PixelsOf(dst), 20, 15, PixelsOf(sprite), sprite.Width(),
+                                                 sprite.Height(), dr, whole, true, clFuchsia);
+    if (stretch)
+      dst.GetCanvas().StretchDraw(dr, sprite);
+    else
+      dst.GetCanvas().Draw(dr.left, dr.top, sprite);
+    EXPECT_EQ(PixelsOf(dst), want) << (stretch ? "stretched" : "one to one");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CanvasCopyTest, ::testing::ValuesIn(kCopyCases));
+
+TEST(CanvasRectangle, FillRectAndNotXorSpansAreClippedToThePicture) {
+  Bitmap b = Patterned(12, 10);
+  const std::vector<Color> before = PixelsOf(b);
+  Canvas& c = b.GetCanvas();
+  c.brush.color = clLime;
+  c.FillRect({-5, 7, 30, 40});
+  c.pen = {clRed, PenMode::NotXor};
+  c.brush.style = BrushStyle::Clear;
+  c.Rectangle(-3, -2, 6, 4);  // only its right edge and bottom row are inside
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const Color was = before[static_cast<std::size_t>(y * 12 + x)];
+      const bool edge = (x == 5 && y < 3) || (y == 3 && x < 6);
+      const Color want = y >= 7 ? clLime : edge ? (~(clRed ^ was) & 0xFFFFFFu) : was;
+      EXPECT_EQ(c.Pixel(x, y), want) << x << "," << y;
+    }
+}
+
 TEST(BitmapSize, KeepsThePictureAndWhitensNewPixels) {
   Bitmap b(2, 2);
   b.GetCanvas().SetPixel(1, 1, clRed);
@@ -258,6 +365,30 @@ TEST(BitmapSize, KeepsThePictureAndWhitensNewPixels) {
   EXPECT_EQ(b.GetCanvas().Pixel(1, 1), clRed);
   EXPECT_EQ(b.GetCanvas().Pixel(2, 2), clWhite);
   EXPECT_EQ(b.Width(), 3);
+  b.SetSize(1, 4);  // narrower and taller: the left column stays
+  EXPECT_EQ(b.GetCanvas().Pixel(0, 0), clWhite);
+  b.GetCanvas().SetPixel(0, 2, clBlue);
+  b.SetSize(2, 3);
+  EXPECT_EQ(b.GetCanvas().Pixel(0, 2), clBlue);
+  EXPECT_EQ(b.GetCanvas().Pixel(1, 2), clWhite);
+}
+
+TEST(BitmapMove, TakesThePictureAndLeavesAnEmptyBitmap) {
+  Bitmap a(3, 2);
+  a.GetCanvas().SetPixel(2, 1, clRed);
+  a.SetTransparent(true);
+  Bitmap b(std::move(a));
+  EXPECT_EQ(b.Width(), 3);
+  EXPECT_EQ(b.GetCanvas().Pixel(2, 1), clRed);
+  EXPECT_TRUE(b.Transparent());
+  EXPECT_EQ(a.Width(), 0);  // a moved-from bitmap stays usable
+  a.GetCanvas().FillRect({0, 0, 5, 5});
+  a = std::move(b);
+  EXPECT_EQ(a.GetCanvas().Pixel(2, 1), clRed);
+  Bitmap c(1, 1);
+  c = a;  // a copy stays apart from its source
+  c.GetCanvas().SetPixel(0, 0, clBlue);
+  EXPECT_EQ(a.GetCanvas().Pixel(0, 0), clWhite);
 }
 
 }  // namespace

@@ -190,6 +190,25 @@ TEST(ImageListContents, AddTakesTheTopLeftAndSetSizeEmpties) {
   EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(ImageListContents, AddFromASheetTakesTheRectangleAtThePoint) {
+  Bitmap sheet(7, 5);  // two 3 x 2 images a row at a pitch of 4, the second row cut short
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) sheet.GetCanvas().SetPixel(x, y, Rgb(x * 30, y * 50, 7));
+  ImageList list(3, 2, false);
+  for (const Point at : {Point{0, 0}, Point{4, 0}, Point{0, 3}, Point{4, 3}}) list.Add(sheet, at);
+  ASSERT_EQ(list.Count(), 4);
+  for (int i = 0; i < 4; ++i) {
+    const Point at{(i % 2) * 4, (i / 2) * 3};
+    const Bitmap got = list.GetImage(i);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) {
+        const bool onSheet = at.x + x < 7 && at.y + y < 5;
+        EXPECT_EQ(got.GetCanvas().Pixel(x, y), onSheet ? Rgb((at.x + x) * 30, (at.y + y) * 50, 7) : clBlack)
+            << "image " << i << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(ImageListContents, CopiedImagesOfAMaskedListDrawOpaque) {
   // The coverage backgrounds are copied out of a masked list into an opaque one.
   ImageList source(2, 1, true);

@@ -1,6 +1,6 @@
 #include "game_runner.h"
 
-#include <chrono>
+#include <ctime>
 #include <set>
 #include <filesystem>
 #include <optional>
@@ -116,7 +116,7 @@ class Runner {
   SoakHost host_;
   TestClock clock_{0, 1};
   ScriptedPlayer player_;
-  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  std::clock_t started_ = std::clock();
   int pauses_ = 0;
   int last_turn_ = 0;
   int turn_orders_ = 0;
@@ -320,7 +320,7 @@ void Runner::OnPause() {
     throw GameAborted{"one order made more than " + std::to_string(kMaxCallsPerOrder) + " screen calls"};
   }
   if (++pauses_ % 512 != 0) return;
-  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  const double elapsed = static_cast<double>(std::clock() - started_) / CLOCKS_PER_SEC;
   if (elapsed > setup_.time_cap_seconds) {
     throw GameAborted{"the game ran past its time cap of " + std::to_string(setup_.time_cap_seconds) + " s"};
   }
@@ -558,6 +558,7 @@ bool Runner::NextCampaignMission() {
     ResetCampaign();
     return false;
   }
+  if (setup_.before_next_mission) setup_.before_next_mission();
   PrepareMission();
   last_turn_ = 0;
   return true;
@@ -568,6 +569,7 @@ bool Runner::PlayMission() {
   ++report_.missions;
   last_turn_ = 0;
   Status s = Guard([this] { BattleStart(); });
+  if (s == Status::Continue && setup_.at_battle_start && !setup_.at_battle_start(report_.missions)) return false;
   for (;;) {
     if (s == Status::Reload) {
       s = Guard([this] { Reload(); });

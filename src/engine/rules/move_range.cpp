@@ -7,6 +7,7 @@
 #include "map_geometry.h"
 #include "map_grid.h"
 #include "path_search.h"
+#include "reach_window.h"
 #include "rounding.h"
 #include "screen_state.h"
 #include "unit_classes.h"
@@ -39,7 +40,7 @@ class Frontier {
 
 
 // The hull mark of the frontier cell that a diagonal step out of it would cross.
-int CornerDirection(int dx, int dy) {
+constexpr int CornerDirection(int dx, int dy) {
   if (dx == -1 && dy == -1) return 1;
   if (dx == 1 && dy == -1) return 2;
   if (dx == 1 && dy == 1) return 3;
@@ -47,20 +48,92 @@ int CornerDirection(int dx, int dy) {
   return 0;
 }
 
-}  // namespace
+// The eight steps out of a cell, each with the bit of the hull-mark direction of the cell
+// stepped from that refuses it.
+struct TRangeStep {
+  int cell;
+  unsigned refusedBy;
+};
+constexpr std::array<TRangeStep, 8> RangeSteps = [] {
+  std::array<TRangeStep, 8> steps{};
+  std::size_t i = 0;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx == 0 && dy == 0) continue;
+      const int corner = CornerDirection(dx, dy);
+      steps[i++] = {StepIndex(dx, dy), corner != 0 ? 1u << corner : 0u};
+    }
+  return steps;
+}();
 
-void FindMoveRange(TUnitId id, std::uint8_t markOnly) {
-  const TUnitRecord& unit = UnitTable[id];
-  if (unit.Speed == 0) return;
-  const bool display = markOnly == 0;
+// The mark-only flood on flat local grids: a cell is entered at most once, so the lists of the
+// passes are consecutive runs of one array.
+void MarkMoveRange(const TUnitRecord& unit) {
+  RequireMapInsideGrid();
   const bool flies = IsAircraftClass(unit.Class);
   const int ux = unit.X;
   const int uy = unit.Y;
+  // 1 for a cell the move may still enter: on the map, no unit on it, sea unless the unit flies,
+  // not entered yet.
+  WindowGrid free{};
+  const int height = MapHeight;
+  const auto openRing = [&](int r) {
+    ForEachRingColumn(r, [&](int dx, int step) {
+      const int x = ux + dx;
+      if (x < 1 || x > MapWidth) return;
+      const auto column = MapGrid.begin()[x - 1].begin();  // by y - 1
+      for (int dy = -r; dy <= r; dy += step) {
+        const int y = uy + dy;
+        if (y < 1 || y > height) continue;
+        const TMapValue v = column[y - 1];
+        free[static_cast<std::size_t>(WindowIndex(dx, dy))] = v < PlayerUnitBase && (flies || !IsLandCode(v)) ? 1 : 0;
+      }
+    });
+  };
+  // The entered cells in the order entered; entry 0 is the start.
+  std::array<std::int16_t, WindowSide * WindowSide> cells;
+  cells[0] = static_cast<std::int16_t>(WindowIndex(0, 0));
+  int count = 1;
+  openRing(0);
 
+  const int passes = MoveReach(unit);
+  // A unit whose own cell holds no unit value steps back onto it in the first pass; what it
+  // reaches from there again it has reached already.
+  if (passes > 0 && free[static_cast<std::size_t>(WindowIndex(0, 0))] != 0) {
+    free[static_cast<std::size_t>(WindowIndex(0, 0))] = 0;
+    cells[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(WindowIndex(0, 0));
+  }
+  for (int pass = 0, first = 0; pass < passes && first < count; ++pass) {
+    openRing(pass + 1);
+    const int last = count;
+    for (int c = first; c < last; ++c) {
+      const int from = cells[static_cast<std::size_t>(c)];
+      const int fx = ux + WindowDx(from), fy = uy + WindowDy(from);
+      const unsigned marks = OnMap(fx, fy) ? HullMarkDirectionBits(HullMarkGrid.begin()[fx - 1].begin()[fy - 1]) : 0;
+      for (const TRangeStep& step : RangeSteps) {
+        const auto cell = static_cast<std::size_t>(from + step.cell);
+        if (free[cell] == 0 || (marks & step.refusedBy) != 0) continue;
+        free[cell] = 0;
+        cells[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(cell);
+      }
+    }
+    first = last;
+  }
+  ClearReachGrid();
+  const auto reach = ReachGrid.begin();
+  for (int n = 1; n < count; ++n) {
+    const int cell = cells[static_cast<std::size_t>(n)];
+    reach[WindowDx(cell) + MaxReach].begin()[WindowDy(cell) + MaxReach] = 1;
+  }
+}
+
+// The display floods through the map itself: a highlighted cell is a reached one.
+void ShowReach(const TUnitRecord& unit) {
+  const bool flies = IsAircraftClass(unit.Class);
   std::array<Frontier, 2> lists;
   int now = 0;
   ClearReachGrid();
-  lists[0].Add(ux, uy);
+  lists[0].Add(unit.X, unit.Y);
 
   const int passes = MoveReach(unit);
   for (int pass = 0; pass < passes; ++pass) {
@@ -78,47 +151,50 @@ void FindMoveRange(TUnitId id, std::uint8_t markOnly) {
           const TMapValue v = MapGrid[nx][ny];
           bool hiddenEnemy = false;
           if (v >= PlayerUnitBase) {
-            // The display passes only hidden computer units, so that it does not reveal them.
+            // Only hidden computer units are passed, so that the display does not reveal them.
             hiddenEnemy = v > EnemyUnitBase && UnitTable[v].Visible == 0;
-            if (!display || !hiddenEnemy) continue;
+            if (!hiddenEnemy) continue;
           }
 
-          // The mark-only form knows a reached cell without decoding it: most neighbours are.
-          if (!display && ReachGrid[nx - ux][ny - uy] == 1) continue;
           const TCellInfo info = DecodeMapCell(nx, ny);
-          if (display && info.Highlight == 1) continue;
+          if (info.Highlight == 1) continue;
           if (info.Land == 1 && !flies) continue;
 
           if (const int corner = CornerDirection(dx, dy)) {
             HullMarkPair marks = DecodeHullMarkCell(x, y);
             bool refused = false;
-            for (int m = 1; m <= 2; ++m) {
-              if (marks[m].Direction != corner) continue;
-              if (!display || marks[m].Hidden == 0) refused = true;
-            }
+            for (int m = 1; m <= 2; ++m)
+              if (marks[m].Direction == corner && marks[m].Hidden == 0) refused = true;
             if (refused) continue;
           }
 
           next.Add(nx, ny);
-          if (display) {
-            const auto code = static_cast<TCellCode>(info.Symbol * 100 + (info.Coverage + 5) * 10 + info.MarkCount);
-            if (hiddenEnemy) {
-              UnitTable[v].Under = code;
-              Host().DrawUnit(v);
-            } else {
-              MapGrid[nx][ny] = code;
-              Host().DrawTerrainCell(code, nx, ny);
-            }
-            CopyCellToView(nx, ny);
+          const auto code = static_cast<TCellCode>(info.Symbol * 100 + (info.Coverage + 5) * 10 + info.MarkCount);
+          if (hiddenEnemy) {
+            UnitTable[v].Under = code;
+            Host().DrawUnit(v);
           } else {
-            ReachGrid[nx - ux][ny - uy] = 1;
+            MapGrid[nx][ny] = code;
+            Host().DrawTerrainCell(code, nx, ny);
           }
+          CopyCellToView(nx, ny);
         }
       }
     }
     lists[static_cast<std::size_t>(now)].Clear();
     now = 1 - now;
   }
+}
+
+}  // namespace
+
+void FindMoveRange(TUnitId id, std::uint8_t markOnly) {
+  const TUnitRecord& unit = UnitTable[id];
+  if (unit.Speed == 0) return;
+  if (markOnly != 0)
+    MarkMoveRange(unit);
+  else
+    ShowReach(unit);
 }
 
 void ShowMoveRange(TUnitId id, std::uint8_t show) {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "game_state.h"
 #include "map_geometry.h"
 #include "map_grid.h"
+#include "reach_window.h"
 
 namespace hv {
-
-Table<ReachColumn, -MaxReach, MaxReach> ReachGrid;
 
 void ClearReachGrid() {
   for (auto& column : ReachGrid) column.Fill(0);
@@ -34,104 +34,133 @@ int ClampToMapY(int y) {
 
 namespace {
 
-constexpr int WindowCells = (2 * MaxReach + 1) * (2 * MaxReach + 1);
-
-struct TPathNode {
-  std::uint8_t X = 0, Y = 0;
-  int Parent = 0;
-  std::uint8_t Heading = 0;
-};
-
-struct TOffset {
+// The steps in the order they are tried, orthogonal ones before diagonal ones. A diagonal step
+// of heading h crosses the hull marks of direction (h + 1) / 2, whose bit in the open grid is
+// crossedBit.
+struct TStep {
   int dx, dy;
   std::uint8_t heading;
+  int cell = StepIndex(dx, dy);
+  unsigned crossedBit = static_cast<unsigned>((heading + 1) / 2 + 1);
 };
-constexpr std::array<TOffset, 4> OrthogonalSteps{{{0, -1, 6}, {0, 1, 2}, {-1, 0, 4}, {1, 0, 0}}};
-constexpr std::array<TOffset, 4> DiagonalSteps{{{-1, -1, 5}, {1, -1, 7}, {-1, 1, 3}, {1, 1, 1}}};
+constexpr std::array<TStep, 4> OrthogonalSteps{{{0, -1, 6}, {0, 1, 2}, {-1, 0, 4}, {1, 0, 0}}};
+constexpr std::array<TStep, 4> DiagonalSteps{{{-1, -1, 5}, {1, -1, 7}, {-1, 1, 3}, {1, 1, 1}}};
 
-// The state of one search, on the stack: no heap.
+std::uint8_t StepHeading(int dx, int dy) {
+  for (const auto& steps : {OrthogonalSteps, DiagonalSteps})
+    for (const TStep& s : steps)
+      if (s.dx == dx && s.dy == dy) return s.heading;
+  return 0;
+}
+
+// One breadth-first search, on the stack. A cell is claimed once, by the first node of a pass to
+// step into it, and keeps that parent; the nodes are the claimed cells in the order claimed.
 class PathSearch {
  public:
   PathSearch(int startX, int startY) : sx_(startX), sy_(startY) {
-    for (auto& column : visited_) column.Fill(0);
-    visited_[0][0] = 1;
-    nodes_[0] = {static_cast<std::uint8_t>(startX), static_cast<std::uint8_t>(startY), 0, 0};
+    cells_[0] = static_cast<std::int16_t>(WindowIndex(0, 0));
   }
 
-  void Run(int passes) {
-    for (int pass = 0; pass < passes; ++pass) {
+  // The node that claims the target within the passes, else -1 (node 0 is the start). The
+  // search ends at the claim, or once a pass claims nothing.
+  int Run(int passes, int targetX, int targetY) {
+    const int tx = targetX - sx_, ty = targetY - sy_;
+    const int targetRing = std::max(std::abs(tx), std::abs(ty));
+    if (targetRing > passes || targetRing == 0 || !OnMap(targetX, targetY) || ReachGrid[tx][ty] != 1) return -1;
+    target_ = WindowIndex(tx, ty);
+    for (int pass = 0, first = 0; pass < passes; ++pass) {
+      OpenRing(pass + 1);
+      const int last = count_;
       // Every frontier node takes its orthogonal steps before any node takes a diagonal one.
-      for (int k = first_; k <= last_; ++k) ExpandPathNodes(k, true);
-      for (int k = first_; k <= last_; ++k) ExpandPathNodes(k, false);
-      first_ = last_ + 1;
-      last_ += added_;
-      added_ = 0;
+      if (Sweep<false>(first, last) || Sweep<true>(first, last)) return count_ - 1;
+      if (count_ == last) return -1;
+      first = last;
     }
-  }
-
-  // The first node (never node 0) on the target, or -1.
-  int Find(int x, int y) const {
-    for (int k = 1; k <= count_; ++k)
-      if (nodes_[k].X == x && nodes_[k].Y == y) return k;
     return -1;
   }
 
-  const TPathNode& Node(int k) const { return nodes_[static_cast<std::size_t>(k)]; }
+  int Cell(int node) const { return cells_[static_cast<std::size_t>(node)]; }
+  int Parent(int node) const { return parents_[static_cast<std::size_t>(node)]; }
+  int X(int node) const { return sx_ + WindowDx(Cell(node)); }
+  int Y(int node) const { return sy_ + WindowDy(Cell(node)); }
 
  private:
-  void ExpandPathNodes(int k, bool orthogonal) {
-    const TPathNode node = nodes_[static_cast<std::size_t>(k)];
-    for (const TOffset& step : orthogonal ? OrthogonalSteps : DiagonalSteps) {
-      int nx = node.X + step.dx;
-      int ny = node.Y + step.dy;
-      if (!OnMap(nx, ny)) continue;
-      int ox = nx - sx_;
-      int oy = ny - sy_;
-      if (visited_[ox][oy] != 0) continue;
-      if (ReachGrid[ox][oy] != 1) continue;
-      if (step.heading % 2 == 1) {
-        // A mark beside a diagonal two-cell ship: this step would cross its hull.
-        const int crossing = (step.heading + 1) / 2;
-        HullMarkPair marks = DecodeHullMarkCell(nx, ny);
-        if (marks[1].Direction == crossing || marks[2].Direction == crossing) continue;
+  // Nodes first..last - 1 take their steps; true when one claims the target.
+  template <bool Diagonal>
+  bool Sweep(int first, int last) {
+    std::uint8_t* open = open_.data();
+    std::int16_t* cells = cells_.data();
+    std::int16_t* parents = parents_.data();
+    const int target = target_;
+    int count = count_;
+    bool found = false;
+    for (int k = first; k < last && !found; ++k) {
+      const int from = cells[k];
+      for (const TStep& step : Diagonal ? DiagonalSteps : OrthogonalSteps) {
+        const int cell = from + step.cell;
+        const unsigned v = open[cell];
+        if (v == 0 || (Diagonal && ((v >> step.crossedBit) & 1u) != 0)) continue;
+        open[cell] = 0;
+        cells[count] = static_cast<std::int16_t>(cell);
+        parents[count] = static_cast<std::int16_t>(k);
+        ++count;
+        if (cell == target) {
+          found = true;
+          break;
+        }
       }
-      ++count_;
-      ++added_;
-      nodes_[static_cast<std::size_t>(count_)] = {static_cast<std::uint8_t>(nx), static_cast<std::uint8_t>(ny), k,
-                                                  step.heading};
-      visited_[ox][oy] = 1;
     }
+    count_ = count;
+    return found;
+  }
+
+  // For the ring's cells that are reachable and on the map: 1, and above it the bits of the
+  // diagonals their hull marks lie across (HullMarkDirectionBits moved up by one).
+  void OpenRing(int r) {
+    const auto reachColumns = ReachGrid.begin();
+    const auto markColumns = HullMarkGrid.begin();
+    const int height = MapHeight;
+    ForEachRingColumn(r, [&](int dx, int step) {
+      const int x = sx_ + dx;
+      if (x < 1 || x > MapWidth) return;
+      const auto reach = reachColumns[dx + MaxReach].begin() + MaxReach;  // by dy
+      const auto marks = markColumns[x - 1].begin();                      // by y - 1
+      for (int dy = -r; dy <= r; dy += step) {
+        const int y = sy_ + dy;
+        const bool open = y >= 1 && y <= height && reach[dy] == 1;
+        open_[static_cast<std::size_t>(WindowIndex(dx, dy))] =
+            open ? static_cast<std::uint8_t>(1u | HullMarkDirectionBits(marks[y - 1]) << 1) : 0;
+      }
+    });
   }
 
   int sx_, sy_;
-  Table<Table<std::uint8_t, -MaxReach, MaxReach>, -MaxReach, MaxReach> visited_;
-  std::array<TPathNode, WindowCells> nodes_{};
-  int count_ = 0;
-  int first_ = 0;
-  int last_ = 0;
-  int added_ = 0;
+  WindowGrid open_{};
+  // Node n: its cell, and the node it was claimed from.
+  std::array<std::int16_t, WindowSide * WindowSide> cells_;
+  std::array<std::int16_t, WindowSide * WindowSide> parents_;
+  int count_ = 1;
+  int target_ = -1;
 };
 
 }  // namespace
 
 void FindPath(int startX, int startY, int targetX, int targetY, int steps, TPath& path) {
   path.Fill(TPathStep{});
+  RequireMapInsideGrid();
   PathSearch search(startX, startY);
   // A node of pass p lies at most p cells out; passes beyond the window would leave it.
-  search.Run(std::clamp(steps, 0, MaxReach));
-
-  int found = search.Find(targetX, targetY);
+  const int found = search.Run(std::clamp(steps, 0, MaxReach), targetX, targetY);
   if (found > 0) {
-    std::array<int, MaxReach> trace{};
+    std::array<int, MaxReach> trace{};  // the target back to the first step
     int length = 0;
-    for (int k = found; length < MaxReach;) {
-      trace[static_cast<std::size_t>(length++)] = k;
-      if (search.Node(k).Parent == 0) break;
-      k = search.Node(k).Parent;
-    }
+    for (int node = found; node != 0 && length < MaxReach; node = search.Parent(node))
+      trace[static_cast<std::size_t>(length++)] = node;
     for (int j = 1; j <= length; ++j) {
-      const TPathNode& node = search.Node(trace[static_cast<std::size_t>(length - j)]);
-      path[j] = {node.X, node.Y, node.Heading};
+      const int node = trace[static_cast<std::size_t>(length - j)];
+      const int cell = search.Cell(node), from = search.Cell(search.Parent(node));
+      path[j] = {static_cast<std::uint8_t>(search.X(node)), static_cast<std::uint8_t>(search.Y(node)),
+                 StepHeading(WindowDx(cell) - WindowDx(from), WindowDy(cell) - WindowDy(from))};
     }
   }
   path[0] = {static_cast<std::uint8_t>(startX), static_cast<std::uint8_t>(startY), path[1].Heading};

@@ -11,12 +11,6 @@
 
 namespace hv {
 
-Table<Table<std::uint16_t, 0, PurchaseRowCount>, 0, PurchaseQueueSlots> PurchaseQueuePictures = [] {
-  Table<Table<std::uint16_t, 0, PurchaseRowCount>, 0, PurchaseQueueSlots> t;
-  for (int s = 0; s <= PurchaseQueueSlots; ++s) t[s].Fill(EmptyQueueSlot);
-  return t;
-}();
-
 namespace {
 
 constexpr int SoundPurchase = 254;

@@ -9,9 +9,6 @@
 
 namespace hv {
 
-Table<MapColumn, 1, 100> MapGrid;
-Table<Table<std::uint16_t, 1, 100>, 1, 100> HullMarkGrid;
-
 namespace {
 // Where the cell's own code is kept: the map value, or the Under of the unit standing there; an
 // aircraft back over a ship holds the ship's id, so the code is the ship's Under. A stack is
@@ -50,13 +47,12 @@ TCellInfo DecodeCellCode(TMapValue c) {
     tile = h - 111;
   } else if (h >= 370 && h <= 374) {
     tile = h - 370;
-    info.Land = 1;
   } else if (h >= 375 && h <= 509) {
     tile = h - 325;
   } else if (h >= 555 && h <= 599) {
     tile = h - 550;
   }
-  if (tile > 0) info.Land = 1;
+  info.Land = IsLandCode(c) ? 1 : 0;
   if (tile == 9 || (tile >= 30 && tile <= 55)) info.MiniMapDark = 1;
   if (info.Land == 1 && ((tile >= 0 && tile <= 8) || (tile >= 10 && tile <= 29) || (tile >= 56 && tile <= 59))) {
     info.MiniMapGrey = 1;
@@ -96,12 +92,8 @@ HullMarkPair DecodeHullMarkCell(int x, int y) {
   for (int i = 1; i <= 2; ++i) {
     THullMarkInfo& e = info[i];
     e.HullCode = e.Mark / 10;
-    e.Direction = e.Mark % 10;
-    e.Hidden = 1;
-    if (e.Direction >= 5) {
-      e.Hidden = 0;
-      e.Direction = static_cast<std::uint8_t>(e.Direction - 4);
-    }
+    e.Direction = HullMarkDirection(e.Mark);
+    e.Hidden = e.Mark % 10 >= 5 ? 0 : 1;
     if (e.HullCode >= 5) {
       e.Computer = 1;
       e.HullCode = static_cast<std::uint8_t>(e.HullCode - 5);

@@ -9,16 +9,9 @@
 
 namespace hv {
 
-using TMapValue = std::uint16_t;
 using TCellCode = std::uint16_t;
 using THeading = std::uint8_t;  // 0 = +x, clockwise with y growing downwards
 using TCoverage = std::uint8_t;  // 0 none, 1 radar, 2 anti-stealth, 3 anti-air, 4 both
-
-using MapColumn = Table<TMapValue, 1, 100>;
-// Indexed x first: MapGrid[x][y].
-extern Table<MapColumn, 1, 100> MapGrid;
-// Two hull marks per cell: First x 100 + Second.
-extern Table<Table<std::uint16_t, 1, 100>, 1, 100> HullMarkGrid;
 
 // Unit ids held by map cells.
 inline bool IsUnitValue(TMapValue v) { return v > PlayerUnitBase; }
@@ -36,6 +29,12 @@ struct TCellInfo {
   std::uint8_t MiniMapGrey = 0;
   bool operator==(const TCellInfo&) const = default;
 };
+
+// Land symbols: a ship may not enter them (codes below 60000).
+inline bool IsLandCode(TMapValue code) {
+  const int h = code / 100;
+  return (h >= 296 && h <= 366) || (h >= 370 && h <= 509) || (h >= 555 && h <= 599);
+}
 
 // The cell's code: the map value, or the Under of the unit standing there (of the ship below,
 // for an aircraft standing over one).
@@ -59,6 +58,19 @@ struct THullMarkInfo {
 using HullMarkPair = Table<THullMarkInfo, 1, 2>;
 
 HullMarkPair DecodeHullMarkCell(int x, int y);
+
+// The diagonal a hull mark lies across (1..4; 0 for no mark); a last digit of 5..8 is a shown mark.
+inline std::uint8_t HullMarkDirection(std::uint8_t mark) {
+  const int d = mark % 10;
+  return static_cast<std::uint8_t>(d >= 5 ? d - 4 : d);
+}
+// Bit d set for the direction d of either mark of a HullMarkGrid value: the floods test a
+// diagonal step with one look, and most cells have no mark at all.
+inline unsigned HullMarkDirectionBits(std::uint16_t value) {
+  if (value == 0) return 0;
+  return (1u << HullMarkDirection(static_cast<std::uint8_t>(value / 100))) |
+         (1u << HullMarkDirection(static_cast<std::uint8_t>(value % 100)));
+}
 // Adds (remove = false) or takes away the two hull marks of a diagonal two-cell ship and redraws
 // the two crossed cells.
 void UpdateHullMarks(TUnitId id, bool remove);
