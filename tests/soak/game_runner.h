@@ -22,6 +22,7 @@ struct GameSetup {
   int save_every = 0;             // save and reload at the start of every n-th turn; 0 never
   double time_cap_seconds = 120;  // wall-clock limit of the whole game
   std::string save_folder;        // where the saved games go (created, and the files removed after)
+  bool checks = true;             // off: no invariant checks and a host that records nothing (the engine's own cost)
 };
 
 struct GameReport {
