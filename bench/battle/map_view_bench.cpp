@@ -6,12 +6,15 @@
 #include <cstring>
 #include <vector>
 
+#include "errors.h"
 #include "game_folder.h"
 #include "game_state.h"
 #include "map_file.h"
+#include "map_grid.h"
 #include "map_view.h"
 #include "mission_end.h"
 #include "mission_start.h"
+#include "radar_scan.h"
 #include "scenario.h"
 #include "screen_state.h"
 #include "sprite_sheets.h"
@@ -42,9 +45,45 @@ struct RealMission {
     CreateViewBitmaps();
     LoadBackgroundImages();
     CatchMissionEnd([] { StartBattle(); });
+    // The fleet's scans lay radar coverage under it, as after the first orders.
+    for (int k = 1; k <= PlayerUnitCount; ++k) {
+      CatchMissionEnd([k] {
+        try {
+          RadarScan(static_cast<TUnitId>(PlayerUnitBase + k), 1);
+        } catch (const GameError&) {
+          // A contact would wait for the player's fire orders; the coverage is laid by then.
+        }
+      });
+    }
     RangeCircleShown = SelectedUnit != 0 ? 1 : 0;
   }
 };
+
+// What the tactical view shows, cell by cell: the layers the redraw composes.
+void CountLayers(benchmark::State& state) {
+  int units = 0, covered = 0, antiAir = 0, tiles = 0, lines = 0, stations = 0, labels = 0, highlight = 0;
+  for (int x = ScrollX + 1; x <= ScrollX + ViewColumns; ++x)
+    for (int y = ScrollY + 1; y <= ScrollY + ViewRows; ++y) {
+      const TMapValue v = MapGrid[x][y];
+      units += v > PlayerUnitBase;
+      const TCellInfo c = DecodeMapCell(x, y);
+      covered += c.Coverage != 0;
+      antiAir += c.Coverage >= 3;
+      tiles += c.Tile != 0;
+      lines += c.ObjectCode >= 41 && c.ObjectCode <= 43;
+      stations += c.StationSymbol != 0;
+      labels += c.Symbol >= 1 && c.Symbol <= 36;
+      highlight += c.Highlight;
+    }
+  state.counters["units"] = units;
+  state.counters["covered"] = covered;
+  state.counters["antiair"] = antiAir;
+  state.counters["tiles"] = tiles;
+  state.counters["lines"] = lines;
+  state.counters["stations"] = stations;
+  state.counters["labels"] = labels;
+  state.counters["reach"] = highlight;
+}
 
 RealMission& Mission() {
   static RealMission mission;
@@ -60,6 +99,7 @@ void BM_TacticalRedraw(benchmark::State& state) {
     view.DrawMapView();
     benchmark::DoNotOptimize(screen.GetCanvas().Pixel(300, 300));
   }
+  CountLayers(state);
 }
 BENCHMARK(BM_TacticalRedraw)->Unit(benchmark::kMicrosecond);
 

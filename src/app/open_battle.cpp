@@ -1,6 +1,5 @@
 #include "open_battle.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,9 +33,8 @@ const TScenarioRecord& ChooseRecord(const std::vector<TScenarioRecord>& records,
 
 }  // namespace
 
-// The whole path is kept: cut to 40 characters it would name another folder.
 void StartUp() {
-  GameFolder = std::filesystem::current_path().string();
+  SetGameFolderToCurrentDirectory();
   BuildClassTable();
   MakeScenarioBase();
   ResetGame();

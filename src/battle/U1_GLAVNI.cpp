@@ -13,7 +13,6 @@
 #include "screen_state.h"
 #include "sound_effects.h"
 #include "sprite_sheets.h"
-#include "unit_classes.h"
 
 namespace hv {
 
@@ -43,6 +42,12 @@ TForm1::TForm1() {
   EKR.SetColor(clYellow);
   ISPIS.SetColor(clNavy);
   PBAVION.SetColor(clNavy);
+  // Until the card and the deployment list draw, the window's grey shows there.
+  for (PaintBox* panel : {&ISPIS, &PBAVION}) {
+    Canvas& c = panel->GetCanvas();
+    c.brush = {clGray, BrushStyle::Solid};
+    c.FillRect({0, 0, c.Width(), c.Height()});
+  }
   PBAVION.SetFont({"Courier New", 13, true, false, false, clBlack});
   PBAVION.SetVisible(false);
   SMPBox.SetCursor(Cursor::Cross);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display_mode.h"
 #include "errors.h"
 #include "map_file.h"
 #include "map_grid.h"

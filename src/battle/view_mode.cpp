@@ -3,6 +3,5 @@
 namespace hv {
 
 ViewMode CurrentView = ViewMode::Tactical;
-double FontScale = 1.0;
 
 }  // namespace hv

@@ -9,7 +9,4 @@ enum class ViewMode { Tactical, Strategic };
 // The view on the battle window now.
 extern ViewMode CurrentView;
 
-// Font sizes of the screens are Round(FontScale x nominal points); set by the display check.
-extern double FontScale;
-
 }  // namespace hv

@@ -183,6 +183,30 @@ TEST_F(BattleWindowTest, TheNextBattleShowsItsOwnPictures) {
   EXPECT_EQ(MapPixel(30, 30), clNavy);
 }
 
+TEST_F(BattleWindowTest, StandAndRepairLieAboveTheStatusPanel) {
+  battle.form.Show();
+  int stands = 0, repairs = 0;
+  battle.status.btSTAND.OnClick = [&] { ++stands; };
+  battle.status.BtREPAIR.OnClick = [&] { ++repairs; };
+  battle.status.SetRepairEnabled(true);
+  // Clicks at the buttons' places in the window: whatever lies on top there takes them.
+  test::Click(battle.status.btSTAND, 20, 8);
+  test::Click(battle.status.BtREPAIR, 25, 8);
+  EXPECT_EQ(stands, 1);
+  EXPECT_EQ(repairs, 1);
+}
+
+TEST_F(BattleWindowTest, TheHQButtonOpensTheHQWindow) {
+  battle.form.Show();
+  int opened = 0;
+  battle.ShowHQWindow = [&] { ++opened; };
+  test::Click(battle.status.btHQ, 20, 8);
+  EXPECT_EQ(opened, 1);
+  Host().SetHQEnabled(false);
+  test::Click(battle.status.btHQ, 20, 8);
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(BattleWindowTest, AMapEighteenCellsHighHasNoStrategicView) {
   MapHeight = 18;
   battle.form.Show();

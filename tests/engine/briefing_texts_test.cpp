@@ -40,7 +40,8 @@ const ObjectiveCase kObjectives[] = {
     // The second name part "Station" takes the word's place: two blanks after " to the ".
     {"EscortToStation", Goal(ObjectiveEscort, 2, 3, 0, 1, 15), 1,
      "Escort your 2 Transporters to the  Alpha Station in 15 turns"},
-    {"EscortOne", Goal(ObjectiveEscort, 1, 53, 0, 2, 9), 5, "Escort your 1 Cruiser to the Station New Alaska  in 9 turns"},
+    {"EscortOne", Goal(ObjectiveEscort, 1, 53, 0, 2, 9), 5,
+     "Escort your 1 Cruiser to the Station New Alaska  in 9 turns"},
     {"DestroyAll", Goal(ObjectiveDestroyAll, 3, 43, 2, 1, 10), 1, "Destroy all enemy units."},
     {"HuntTransporters", Goal(ObjectiveHuntTransporters, 3, 43, 2, 1, 25), 1,
      "Destroy as many as possible enemy transporters in 25 turns"},

@@ -295,7 +295,7 @@ TEST_F(CampaignEnd, VictoryInTheMiddleIsRecordedAndGoesOn) {
   EXPECT_EQ(CampaignState.Missions[1].Result, ResultVictory);
   EXPECT_EQ(CampaignState.Missions[1].Score, MissionScore);
   EXPECT_EQ(CampaignState.CampaignScore, MissionScore);
-  EXPECT_EQ(CampaignState.CarriedPoints, static_cast<std::uint16_t>(ProductionPoints));
+  EXPECT_EQ(CampaignState.CarriedPoints, 65535);  // 16 bits stop at the top
 }
 
 TEST_F(CampaignEnd, LastVictoryFinishesAndIsRecorded) {

@@ -56,6 +56,7 @@ struct NoticeCase {
 
 std::ostream& operator<<(std::ostream& os, const NoticeCase& c) { return os << c.name; }
 
+// clang-format off
 const NoticeCase kCases[] = {
     // The turn notice: t(v) before, at and after the turn.
     {"Turns9", 1, 9, kTurns, false,
@@ -173,6 +174,7 @@ const NoticeCase kCases[] = {
     {"NoStation", 255, 0, kTurns, false, {"WARNING", "You dont control any station", "to deploy units around", "", ""},
      kYellow, kPoruka, kPlayerFlag, false},
 };
+// clang-format on
 
 class NoticeTexts : public test::GameTest, public testing::WithParamInterface<NoticeCase> {
  protected:

@@ -16,6 +16,7 @@
 #include "campaign_state.h"
 #include "clock.h"
 #include "defences.h"
+#include "difficulty_panels.h"
 #include "errors.h"
 #include "game_folder.h"
 #include "game_state.h"
@@ -26,9 +27,9 @@
 #include "mission_setup.h"
 #include "objectives.h"
 #include "orders.h"
+#include "rank_names.h"
 #include "scenario.h"
 #include "stations.h"
-#include "text_reader.h"
 #include "turn_sequence.h"
 #include "unit_classes.h"
 #include "unit_names.h"
@@ -360,36 +361,17 @@ void CheckNameFiles(Report& rep, CheckHost& host) {
 // The rank names 2..28 and the difficulty panels.
 void CheckTextFiles(Report& rep) {
   try {
-    TextReader in = TextReader::FromFile(GamePath("\\BAZE\\RANK\\1RANK.TXT"));
-    std::set<int> ranks;
-    while (!in.SeekEof()) {
-      const int rank = in.ReadInt();
-      in.ReadField(6);
-      std::string name = in.ReadField(23);
-      in.SkipLine();
-      name.erase(name.find_last_not_of(" \t\r") + 1);
-      name.erase(0, name.find_first_not_of(" \t"));
-      if (name.empty()) rep.Add("rank file", "rank " + std::to_string(rank) + " has no name");
-      ranks.insert(rank);
+    const TRankNames names = ReadRankNameFile(RankNameFilePath());
+    for (int r = 2; r <= 28; ++r) {
+      const auto it = names.find(static_cast<std::uint8_t>(r));
+      if (it == names.end()) rep.Add("rank file", "rank " + std::to_string(r) + " is missing");
+      else if (it->second.empty()) rep.Add("rank file", "rank " + std::to_string(r) + " has no name");
     }
-    for (int r = 2; r <= 28; ++r)
-      if (!ranks.contains(r)) rep.Add("rank file", "rank " + std::to_string(r) + " is missing");
   } catch (const std::exception& e) {
     rep.Add("rank file", e.what());
   }
   try {
-    TextReader in = TextReader::FromFile(GamePath("/BAZE/LEVEL.TXT"));
-    while (!in.SeekEof()) {
-      const int a = in.ReadByte(), b = in.ReadByte(), c = in.ReadByte(), d = in.ReadByte();
-      in.SkipLine();
-      const std::string item = "line " + std::to_string(a) + " " + std::to_string(b) + " " +
-                               std::to_string(c) + " " + std::to_string(d);
-      if (a < 10) {
-        if (a < 1 || a > 3 || b < 1 || b > 5 || c < 1 || c > 5 || !Named(d)) rep.Add("difficulty panels", item);
-      } else if (a / 10 > 3 || (d != 10 && d > 7)) {
-        rep.Add("difficulty panels", item);
-      }
-    }
+    ReadDifficultyPanelFile(DifficultyPanelFilePath());
   } catch (const std::exception& e) {
     rep.Add("difficulty panels", e.what());
   }

@@ -31,27 +31,19 @@ const char* ThresholdUnit(std::uint8_t kind) {
   switch (kind) {
     case ObjectiveTakeMajorStations:
     case ObjectiveDestroyClass:
-    case ObjectiveDestroyAll:
-      return " TURNS";
-    case ObjectiveHoldMajorStations:
-      return " FRIENDLY PORTS";
-    case ObjectiveEscort:
-      return " ESCORTED SHIPS";
-    default:
-      return "";
+    case ObjectiveDestroyAll: return " TURNS";
+    case ObjectiveHoldMajorStations: return " FRIENDLY PORTS";
+    case ObjectiveEscort: return " ESCORTED SHIPS";
+    default: return "";
   }
 }
 
 const char* LevelName(std::uint8_t difficulty) {
   switch (difficulty) {
-    case Cadet:
-      return "CADET";
-    case Captain:
-      return "CAPTAIN";
-    case Admiral:
-      return "ADMIRAL";
-    default:
-      return "";
+    case Cadet: return "CADET";
+    case Captain: return "CAPTAIN";
+    case Admiral: return "ADMIRAL";
+    default: return "";
   }
 }
 
@@ -60,10 +52,8 @@ const char* LevelName(std::uint8_t difficulty) {
 std::string BuildObjectiveText(int index) {
   const TObjective& o = Objectives[index];
   switch (o.Kind) {
-    case ObjectiveTakeMajorStations:
-      return "Conquer all enemy major ports";
-    case ObjectiveHoldMajorStations:
-      return "Defend your major ports for " + std::to_string(o.TurnLimit) + " turns";
+    case ObjectiveTakeMajorStations: return "Conquer all enemy major ports";
+    case ObjectiveHoldMajorStations: return "Defend your major ports for " + std::to_string(o.TurnLimit) + " turns";
     case ObjectiveDestroyClass:
       return "Eliminate " + std::to_string(o.TargetCount) + " enemy " + ClassTable[o.TargetClass].Name +
              Plural(o.TargetCount);
@@ -73,30 +63,22 @@ std::string BuildObjectiveText(int index) {
       return "Escort your " + std::to_string(o.Victory) + " " + ClassTable[o.TargetClass].Name + Plural(o.Victory) +
              " to the " + word + " " + to.First + " " + to.Second + " in " + std::to_string(o.TurnLimit) + " turns";
     }
-    case ObjectiveDestroyAll:
-      return "Destroy all enemy units.";
+    case ObjectiveDestroyAll: return "Destroy all enemy units.";
     case ObjectiveHuntTransporters:
       return "Destroy as many as possible enemy transporters in " + std::to_string(o.TurnLimit) + " turns";
-    default:
-      return "";
+    default: return "";
   }
 }
 
 TRestrictionText GetRestrictionText(std::uint8_t r) {
   if (NamesAFreeHunt(CurrentScenario.Name.view())) return {"", "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"};
   switch (r) {
-    case 0:
-      return {"None", ""};
-    case 1:
-      return {"Our factories are under attack:", "No purchases in this mission."};
-    case 2:
-      return {"Storm ocean:", "Submarines can not operate."};
-    case 3:
-      return {"No airfields on islands:", "Planes can not operate."};
-    case 4:
-      return {"Bad weather:", "Carriers and planes can not operate"};
-    default:
-      return {};
+    case 0: return {"None", ""};
+    case 1: return {"Our factories are under attack:", "No purchases in this mission."};
+    case 2: return {"Storm ocean:", "Submarines can not operate."};
+    case 3: return {"No airfields on islands:", "Planes can not operate."};
+    case 4: return {"Bad weather:", "Carriers and planes can not operate"};
+    default: return {};
   }
 }
 

@@ -1,5 +1,7 @@
 #include "campaign.h"
 
+#include <algorithm>
+
 #include "campaign_state.h"
 #include "game_state.h"
 #include "objectives.h"
@@ -12,7 +14,8 @@ std::uint8_t GetCampaignMission(std::uint8_t code, int k) {
   std::uint8_t result = 0;
   for (const TScenarioRecord& rec : ReadScenarioFile()) {
     if (rec.Kind == KindCampaign && rec.Code == code) {
-      result = rec.Missions.InRange(k) ? rec.Missions[k] : 0;
+      // The record holds more mission bytes than a campaign has missions.
+      result = CampaignState.Missions.InRange(k) ? rec.Missions[k] : 0;
     }
   }
   if (result == 0) CampaignState.Finished = 1;
@@ -31,8 +34,10 @@ std::uint16_t ComputeMissionMaximum() {
 }
 
 void RecordCampaignResult() {
-  CampaignState.CarriedPoints = ProductionPoints >= 0 ? static_cast<std::uint16_t>(ProductionPoints) : 0;
-  CampaignState.CampaignScore = static_cast<std::uint16_t>(CampaignState.CampaignScore + MissionScore);
+  // Both are 16 bits in a saved game: they stop at the top instead of wrapping round to a few points.
+  CampaignState.CarriedPoints = static_cast<std::uint16_t>(std::clamp<std::int32_t>(ProductionPoints, 0, 0xFFFF));
+  CampaignState.CampaignScore =
+      static_cast<std::uint16_t>(std::min<int>(CampaignState.CampaignScore + MissionScore, 0xFFFF));
   TCampaignMission& mission = CampaignState.Missions[CampaignState.MissionIndex];
   mission.Result = MissionResult;
   mission.MaxScore = ComputeMissionMaximum();

@@ -33,8 +33,7 @@ void FillTurnNotice(TNoticeTexts& n) {
       n.Lines[4] = "Minor victory: " + std::to_string(o.Minor) + unit;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -57,14 +56,9 @@ void FillInformationNotice(TNoticeTexts& n, std::uint8_t code, const TNoticeOuts
       n.Lines = {n.Lines[0], "Unit must be placed on", "clear area in radius of 3 squares",
                  "around friendly controlled station", ""};
       break;
-    case 55:
-      n.Lines = {n.Lines[0], "", "YOUR NEXT MISSION:", "", outside.Caption.substr(0, 40)};
-      break;
-    case 57:
-      n.Lines = {n.Lines[0], "", "OUT OF RESOURCES", "", ""};
-      break;
-    default:
-      break;
+    case 55: n.Lines = {n.Lines[0], "", "YOUR NEXT MISSION:", "", outside.Caption.substr(0, 40)}; break;
+    case 57: n.Lines = {n.Lines[0], "", "OUT OF RESOURCES", "", ""}; break;
+    default: break;
   }
 }
 

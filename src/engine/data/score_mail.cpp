@@ -1,0 +1,23 @@
+#include "score_mail.h"
+
+#include "game_state.h"
+#include "hall_of_fame.h"
+
+namespace hv {
+
+TScoreMail BuildScoreMail(const TScoreMailForm& form, const std::string& recipient) {
+  TScoreMail mail;
+  mail.To = recipient;
+  mail.Subject = "HV KSV Score Submission";
+  mail.Body = "NICK NAME:" + form.NickName + " EMAIL:" + form.Mail + " Score included:";
+  if (form.MissionTable) mail.Body += "MISSION ";
+  if (form.DeathMatchTable) mail.Body += "DEATH-M ";
+  if (form.CampaignTable) mail.Body += "CAMPAIGN ";
+  mail.Body += " c1:" + form.Comment1 + " c2:" + form.Comment2 + " c3:" + form.Comment3;
+  const bool ticked[] = {form.DeathMatchTable, form.MissionTable, form.CampaignTable};
+  for (std::uint8_t kind = KindDeathMatch; kind <= KindCampaign; ++kind)
+    if (ticked[kind - 1]) mail.Attachments.push_back(HallOfFamePath(kind).string());
+  return mail;
+}
+
+}  // namespace hv

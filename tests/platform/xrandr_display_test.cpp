@@ -1,0 +1,212 @@
+// The real display switch on an X server of its own (Xvfb): the last 800 x 600 mode, and the
+// earlier mode back exactly, on restore, on SIGTERM and SIGINT, and at exit.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "display_mode.h"
+#include "xrandr_display.h"
+
+// Last: the X headers define macros that the game's headers use as names.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+namespace hv {
+namespace {
+
+// An Xvfb of 1024 x 768 on a display number it picks itself, for one test.
+class Xvfb {
+ public:
+  Xvfb() {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    const std::string fd = std::to_string(fds[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      ::execvp("Xvfb", const_cast<char* const*>(argv));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c = 0;
+    while (::poll(&p, 1, 10000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~Xvfb() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+struct Shown {
+  RRMode mode = 0;
+  unsigned width = 0, height = 0;  // of the screen
+};
+
+// The test's own connection: it adds the 800 x 600 modes (they live as long as it does) and
+// looks at what the screen shows.
+class XServerView {
+ public:
+  explicit XServerView(const std::string& name) : dpy_(XOpenDisplay(name.c_str())) {}
+  ~XServerView() {
+    if (dpy_ != nullptr) XCloseDisplay(dpy_);
+  }
+  XServerView(const XServerView&) = delete;
+  XServerView& operator=(const XServerView&) = delete;
+  bool ok() const { return dpy_ != nullptr; }
+
+  RRMode AddMode(unsigned w, unsigned h, unsigned long clock, const char* name) {
+    const ::Window root = DefaultRootWindow(dpy_);
+    XRRModeInfo m;
+    std::memset(&m, 0, sizeof m);
+    m.width = w;
+    m.height = h;
+    m.dotClock = clock;
+    m.hTotal = w + 256;
+    m.vTotal = h + 28;
+    m.name = const_cast<char*>(name);
+    m.nameLength = static_cast<unsigned>(std::strlen(name));
+    const RRMode id = XRRCreateMode(dpy_, root, &m);
+    XRRScreenResources* res = XRRGetScreenResourcesCurrent(dpy_, root);
+    XRRAddOutputMode(dpy_, res->outputs[0], id);
+    XRRFreeScreenResources(res);
+    XSync(dpy_, False);
+    return id;
+  }
+
+  Shown Now() {
+    const ::Window root = DefaultRootWindow(dpy_);
+    Shown s;
+    XRRScreenResources* res = XRRGetScreenResourcesCurrent(dpy_, root);
+    if (XRRCrtcInfo* crtc = XRRGetCrtcInfo(dpy_, res, res->crtcs[0])) {
+      s.mode = crtc->mode;
+      XRRFreeCrtcInfo(crtc);
+    }
+    XRRFreeScreenResources(res);
+    ::Window r = 0;
+    int x = 0, y = 0;
+    unsigned border = 0, depth = 0;
+    XGetGeometry(dpy_, root, &r, &x, &y, &s.width, &s.height, &border, &depth);
+    return s;
+  }
+
+ private:
+  ::Display* dpy_;
+};
+
+class RealDisplay : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
+    view = std::make_unique<XServerView>(server.name());
+    ASSERT_TRUE(view->ok());
+    desktop = view->Now();
+    ASSERT_EQ(desktop.width, 1024u);
+    view->AddMode(800, 600, 36000000, "800x600_60");
+    view->AddMode(1024, 768, 60000000, "1024x768_70");
+    last = view->AddMode(800, 600, 45000000, "800x600_75");
+  }
+  void TearDown() override {
+    SetDisplayBackend(nullptr);
+    DisplayModeChanged = 0;
+  }
+
+  Xvfb server;
+  std::unique_ptr<XServerView> view;
+  Shown desktop;
+  RRMode last = 0;
+};
+
+TEST_F(RealDisplay, SwitchesToTheLastEightHundredBySixHundredModeAndBackExactly) {
+  std::unique_ptr<DisplayBackend> display = OpenXRandRDisplay(server.name().c_str());
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->CurrentMode().Width, 1024);
+  SetDisplayBackend(display.get());
+
+  EXPECT_EQ(CheckDisplayMode(nullptr), DisplayCheck::Switched);
+  const Shown switched = view->Now();
+  EXPECT_EQ(switched.mode, last);
+  EXPECT_EQ(switched.width, 800u);
+  EXPECT_EQ(switched.height, 600u);
+
+  RestoreDisplayMode();
+  const Shown back = view->Now();
+  EXPECT_EQ(back.mode, desktop.mode);
+  EXPECT_EQ(back.width, desktop.width);
+  EXPECT_EQ(back.height, desktop.height);
+}
+
+// How a switched program ends: by a signal, or by exit() with no restore of its own.
+enum class Ending { Term, Int, Exit };
+
+class RealDisplayEnding : public RealDisplay, public testing::WithParamInterface<Ending> {};
+
+TEST_P(RealDisplayEnding, PutsTheEarlierModeBack) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    std::unique_ptr<DisplayBackend> display = OpenXRandRDisplay(server.name().c_str());
+    if (!display) ::_exit(2);
+    SetDisplayBackend(display.get());
+    if (!SetDisplayMode(800, 600, ColorsOfDepth(display->CurrentMode().BitsPerPixel))) ::_exit(3);
+    const char yes = 'y';
+    if (::write(ready[1], &yes, 1) != 1) ::_exit(4);
+    if (GetParam() == Ending::Exit) std::exit(0);
+    for (int i = 0; i < 200; ++i) ::usleep(50000);  // until the signal
+    ::_exit(5);
+  }
+  ::close(ready[1]);
+  char got = 0;
+  pollfd p{ready[0], POLLIN, 0};
+  const bool switched = ::poll(&p, 1, 10000) == 1 && ::read(ready[0], &got, 1) == 1;
+  ::close(ready[0]);
+  if (switched && GetParam() != Ending::Exit) {
+    EXPECT_EQ(view->Now().mode, last);
+    ::kill(child, GetParam() == Ending::Term ? SIGTERM : SIGINT);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(switched) << "the child did not switch, status " << status;
+  if (GetParam() == Ending::Exit) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  } else {
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), GetParam() == Ending::Term ? SIGTERM : SIGINT);
+  }
+  const Shown back = view->Now();
+  EXPECT_EQ(back.mode, desktop.mode);
+  EXPECT_EQ(back.width, desktop.width);
+  EXPECT_EQ(back.height, desktop.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, RealDisplayEnding, testing::Values(Ending::Term, Ending::Int, Ending::Exit), [](const auto& p) {
+      return std::string(p.param == Ending::Term ? "SIGTERM" : p.param == Ending::Int ? "SIGINT" : "Exit");
+    });
+
+}  // namespace
+}  // namespace hv
