@@ -146,9 +146,8 @@ void BM_EnemyPhaseLargeMission(benchmark::State& state) {
     TurnNumber = static_cast<std::uint16_t>(t);
     CatchMissionEnd([] { RunEnemyPhase(); });
   }
-  BattleCopy start;
-  start.Take();
   TurnNumber = 4;
+  BattleCopy start;
   for (auto _ : state) {
     state.PauseTiming();
     start.Put();

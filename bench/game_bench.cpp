@@ -161,13 +161,10 @@ void BM_EnemyPhaseLargestDataSetMission(benchmark::State& state) {
   for (int k = 1; k <= PlayerUnitCount; ++k) UnitTable[PlayerUnitBase + k].Acted = 1;
   HideEnemies();
   BattleCopy start;
-  start.Take();
-  const std::uint16_t turn = TurnNumber;
   const int enemies = LiveUnits(EnemyUnitBase, EnemyUnitCount);
   for (auto _ : state) {
     state.PauseTiming();
     start.Put();
-    TurnNumber = turn;
     state.ResumeTiming();
     CatchMissionEnd([] { RunEnemyPhase(); });
   }

@@ -144,7 +144,12 @@ void DrawTerrainCell(Canvas& cell, ViewMode view, std::uint16_t code, int x, int
 void DrawUnit(Canvas& cell, ViewMode view, TUnitId id) {
   const TUnitRecord& u = UnitTable[id];
   DrawTerrainCell(cell, view, u.Under, u.X, u.Y);
-  if (u.Visible != 1) return;
+  if (u.Visible == 1) DrawUnitLayers(cell, id);
+}
+
+// The marking icon goes before the sprite, so that the sprite's transparent pixels let it show.
+void DrawUnitLayers(Canvas& cell, TUnitId id) {
+  const TUnitRecord& u = UnitTable[id];
   if (IsMainCell(id)) DrawMarkIcon(cell, id, u.Heading);
   const ImageList& sprites = IsComputerUnit(id) ? Pictures.EnemyUnitImages : Pictures.UnitImages;
   const bool variant = IsWarStarClass(u.Class) || IsRadarStationClass(u.Class);

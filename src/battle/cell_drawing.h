@@ -15,6 +15,8 @@ namespace hv {
 void DrawTerrainCell(Canvas& cell, ViewMode view, std::uint16_t code, int x, int y);
 // The main or the rear cell of a unit; a hidden unit composes as the terrain it covers.
 void DrawUnit(Canvas& cell, ViewMode view, TUnitId id);
+// What DrawUnit draws over the terrain of a visible unit.
+void DrawUnitLayers(Canvas& cell, TUnitId id);
 void DrawStrengthPips(Canvas& cell, TUnitId id);
 void DrawMarkIcon(Canvas& cell, TUnitId id, int heading);
 

@@ -54,7 +54,11 @@ TViewOrigin ViewOrigin(ViewMode view) {
 
 void MapView::DrawTerrainCell(std::uint16_t code, int x, int y) { ComposeTerrain(code, x, y); }
 
-void MapView::DrawUnit(TUnitId id) { hv::DrawUnit(CellCanvas(), CurrentView, id); }
+void MapView::DrawUnit(TUnitId id) {
+  const TUnitRecord& u = UnitTable[id];
+  ComposeTerrain(u.Under, u.X, u.Y);
+  if (u.Visible == 1) DrawUnitLayers(CellCanvas(), id);
+}
 
 void MapView::ForgetComposedCells() {
   composed_.clear();
@@ -88,7 +92,7 @@ const Bitmap& MapView::HalfSizeTerrain(std::uint16_t code, int x, int y) {
 void MapView::ComposeMapCell(int x, int y) {
   const TMapValue v = MapGrid[x][y];
   if (ShowsUnit(v)) {
-    hv::DrawUnit(CellCanvas(), CurrentView, v);
+    DrawUnit(v);
   } else {
     ComposeTerrain(TerrainOf(v), x, y);
   }

@@ -20,8 +20,9 @@ bool ReadSwitch(const QSettings& file, const char* key, bool fallback) {
                 qt::FromQString(value) + "\"");
 }
 
+// An unquoted comma makes the file's value a list: the text is all of it.
 std::string ReadText(const QSettings& file, const char* key, const std::string& fallback) {
-  return file.contains(key) ? qt::FromQString(file.value(key).toString()) : fallback;
+  return file.contains(key) ? qt::FromQString(file.value(key).toStringList().join(',')) : fallback;
 }
 
 }  // namespace

@@ -34,6 +34,23 @@ const XRRModeInfo* FindMode(const XRRScreenResources* res, RRMode id) {
   return nullptr;
 }
 
+// The screen's resources for one use, freed with it.
+class Resources {
+ public:
+  Resources(::Display* dpy, ::Window root) : res_(XRRGetScreenResourcesCurrent(dpy, root)) {}
+  ~Resources() {
+    if (res_ != nullptr) XRRFreeScreenResources(res_);
+  }
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
+  explicit operator bool() const { return res_ != nullptr; }
+  XRRScreenResources* get() const { return res_; }
+  XRRScreenResources* operator->() const { return res_; }
+
+ private:
+  XRRScreenResources* res_;
+};
+
 bool Sideways(Rotation r) { return (r & (RR_Rotate_90 | RR_Rotate_270)) != 0; }
 
 // A CRTC's whole configuration, and the screen size around it.
@@ -49,10 +66,13 @@ class XRandRDisplay;
 XRandRDisplay* changedDisplay = nullptr;  // the one display with a change to undo
 int signalPipe[2] = {-1, -1};
 
+// Only hands the signal to the watcher thread: a signal handler may not talk to the X server.
 void ForwardSignal(int sig) {
+  const int savedErrno = errno;
   const unsigned char b = static_cast<unsigned char>(sig);
   const ssize_t written = ::write(signalPipe[1], &b, 1);
   static_cast<void>(written);
+  errno = savedErrno;
 }
 
 void RestoreAtExit();
@@ -91,14 +111,13 @@ class XRandRDisplay : public DisplayBackend {
 
   DisplayMode CurrentMode() override {
     std::lock_guard<std::mutex> lock(mutex_);
-    XRRScreenResources* res = XRRGetScreenResourcesCurrent(dpy_, root_);
-    XRRCrtcInfo* crtc = XRRGetCrtcInfo(dpy_, res, crtc_);
     DisplayMode m;
-    if (crtc != nullptr) {
-      if (const XRRModeInfo* info = FindMode(res, crtc->mode)) m = ModeOf(*info);
+    const Resources res(dpy_, root_);
+    if (!res) return m;
+    if (XRRCrtcInfo* crtc = XRRGetCrtcInfo(dpy_, res.get(), crtc_)) {
+      if (const XRRModeInfo* info = FindMode(res.get(), crtc->mode)) m = ModeOf(*info);
       XRRFreeCrtcInfo(crtc);
     }
-    XRRFreeScreenResources(res);
     return m;
   }
 
@@ -107,13 +126,13 @@ class XRandRDisplay : public DisplayBackend {
   std::vector<DisplayMode> Modes() override {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<DisplayMode> modes;
-    XRRScreenResources* res = XRRGetScreenResourcesCurrent(dpy_, root_);
-    if (XRROutputInfo* out = XRRGetOutputInfo(dpy_, res, output_)) {
+    const Resources res(dpy_, root_);
+    if (!res) return modes;
+    if (XRROutputInfo* out = XRRGetOutputInfo(dpy_, res.get(), output_)) {
       for (int i = 0; i < out->nmode; ++i)
-        if (const XRRModeInfo* info = FindMode(res, out->modes[i])) modes.push_back(ModeOf(*info));
+        if (const XRRModeInfo* info = FindMode(res.get(), out->modes[i])) modes.push_back(ModeOf(*info));
       XRRFreeOutputInfo(out);
     }
-    XRRFreeScreenResources(res);
     return modes;
   }
 
@@ -170,9 +189,8 @@ class XRandRDisplay : public DisplayBackend {
   }
 
   bool ReadCrtc(CrtcSetting& s) {
-    XRRScreenResources* res = XRRGetScreenResourcesCurrent(dpy_, root_);
-    XRRCrtcInfo* crtc = XRRGetCrtcInfo(dpy_, res, crtc_);
-    XRRFreeScreenResources(res);
+    const Resources res(dpy_, root_);
+    XRRCrtcInfo* crtc = res ? XRRGetCrtcInfo(dpy_, res.get(), crtc_) : nullptr;
     if (crtc == nullptr) return false;
     s.x = crtc->x;
     s.y = crtc->y;
@@ -193,10 +211,10 @@ class XRandRDisplay : public DisplayBackend {
   void ScreenAround(CrtcSetting& s, int w, int h) {
     s.screenWidth = s.x + w;
     s.screenHeight = s.y + h;
-    XRRScreenResources* res = XRRGetScreenResourcesCurrent(dpy_, root_);
-    for (int i = 0; i < res->ncrtc; ++i) {
+    const Resources res(dpy_, root_);
+    for (int i = 0; res && i < res->ncrtc; ++i) {
       if (res->crtcs[i] == crtc_) continue;
-      if (XRRCrtcInfo* other = XRRGetCrtcInfo(dpy_, res, res->crtcs[i])) {
+      if (XRRCrtcInfo* other = XRRGetCrtcInfo(dpy_, res.get(), res->crtcs[i])) {
         if (other->mode != 0) {
           s.screenWidth = std::max(s.screenWidth, other->x + static_cast<int>(other->width));
           s.screenHeight = std::max(s.screenHeight, other->y + static_cast<int>(other->height));
@@ -204,7 +222,6 @@ class XRandRDisplay : public DisplayBackend {
         XRRFreeCrtcInfo(other);
       }
     }
-    XRRFreeScreenResources(res);
   }
 
   void SetScreenSize(int w, int h) {
@@ -222,12 +239,12 @@ class XRandRDisplay : public DisplayBackend {
     const int roomW = std::max(target.screenWidth, now.screenWidth);
     const int roomH = std::max(target.screenHeight, now.screenHeight);
     if (roomW != now.screenWidth || roomH != now.screenHeight) SetScreenSize(roomW, roomH);
-    XRRScreenResources* res = XRRGetScreenResourcesCurrent(dpy_, root_);
-    std::vector<RROutput> outputs = target.outputs;
-    const int status = XRRSetCrtcConfig(dpy_, res, crtc_, CurrentTime, target.x, target.y, target.mode, target.rotation,
-                                        outputs.data(), static_cast<int>(outputs.size()));
-    XRRFreeScreenResources(res);
-    const bool set = status == RRSetConfigSuccess;
+    bool set = false;
+    if (const Resources res(dpy_, root_); res) {
+      std::vector<RROutput> outputs = target.outputs;
+      set = XRRSetCrtcConfig(dpy_, res.get(), crtc_, CurrentTime, target.x, target.y, target.mode, target.rotation,
+                             outputs.data(), static_cast<int>(outputs.size())) == RRSetConfigSuccess;
+    }
     if (set) {
       if (target.screenWidth != roomW || target.screenHeight != roomH)
         SetScreenSize(target.screenWidth, target.screenHeight);
@@ -274,14 +291,14 @@ void RestoreAtExit() {
 // The primary output's CRTC, or else the first output that shows something.
 bool FindActiveOutput(::Display* dpy, RRCrtc& crtc, RROutput& output) {
   const ::Window root = DefaultRootWindow(dpy);
-  XRRScreenResources* res = XRRGetScreenResourcesCurrent(dpy, root);
-  if (res == nullptr) return false;
+  const Resources res(dpy, root);
+  if (!res) return false;
   const RROutput primary = XRRGetOutputPrimary(dpy, root);
   bool found = false;
   for (int pass = 0; pass < 2 && !found; ++pass) {
     for (int i = 0; i < res->noutput && !found; ++i) {
       if (pass == 0 && res->outputs[i] != primary) continue;
-      if (XRROutputInfo* info = XRRGetOutputInfo(dpy, res, res->outputs[i])) {
+      if (XRROutputInfo* info = XRRGetOutputInfo(dpy, res.get(), res->outputs[i])) {
         if (info->crtc != 0) {
           crtc = info->crtc;
           output = res->outputs[i];
@@ -291,7 +308,6 @@ bool FindActiveOutput(::Display* dpy, RRCrtc& crtc, RROutput& output) {
       }
     }
   }
-  XRRFreeScreenResources(res);
   return found;
 }
 

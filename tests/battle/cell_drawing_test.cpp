@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "battle_fixture.h"
+#include "map_file.h"
 #include "map_grid.h"
 #include "test_pictures.h"
 #include "unit_classes.h"

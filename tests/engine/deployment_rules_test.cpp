@@ -1,30 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "battle_fixture.h"
+#include "deployment_fixture.h"
 #include "deployment_rules.h"
-#include "stations.h"
 
 namespace hv {
 namespace {
 
-constexpr TMapValue kLand = 55500;   // terrain tile 5
-constexpr TMapValue kSpace = 0;
+using test::kLand;
+using test::kSpace;
 
-class DeploymentTest : public test::BattleFixture {
+class DeploymentTest : public test::DeploymentFixture {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    MapWidth = 20;
-    MapHeight = 20;
-    for (int x = 1; x <= 100; ++x) MapGrid[x].Fill(kSpace);
-    for (int x = 1; x <= 20; ++x)
-      for (int y = 1; y <= 20; ++y) MapGrid[x][y] = kLand;
-  }
-  void AddStation(int x, int y, int owner) {
-    const int k = StationCount() + 1;
-    StationTable[k] = TStation{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                               static_cast<std::uint8_t>(owner), static_cast<std::uint8_t>(owner), 0, RankNormal, 0};
-    StationTable[0].X = static_cast<std::uint8_t>(k);
+    DeploymentFixture::SetUp();
+    Land(1, 1, 20, 20);
   }
   int Refusals() const { return static_cast<int>(host.CallsStartingWith("MessageBox You have already placed air unit here.").size()); }
 };

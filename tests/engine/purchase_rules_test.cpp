@@ -268,12 +268,13 @@ TEST_F(PurchaseRules, FinishGoesBackToTheBriefingBeforeTheFirstTurnOrOnResuming)
   }
 }
 
-TEST_F(PurchaseRules, FinishWithNoOwnUnitInTheFirstFiftySlotsStaysOpen) {
+TEST_F(PurchaseRules, FinishStaysOpenOnlyWhileNoOwnUnitLivesInAnySlot) {
   EXPECT_EQ(FinishPurchasing(), PurchaseExit::StayOpen);
   EXPECT_EQ(Boxes("YOU MUST BUY SOMETHING."), 1u);
-  PlaceUnit(60051, 30, 5, 5);  // only slots 1..50 count
+  PlaceUnit(60001, 30, 5, 5).Alive = 0;  // a lost unit does not count
   EXPECT_EQ(FinishPurchasing(), PurchaseExit::StayOpen);
-  PlaceUnit(60050, 30, 6, 5);
+  EXPECT_EQ(Boxes("YOU MUST BUY SOMETHING."), 2u);
+  PlaceUnit(60089, 30, 6, 5);  // the last slot counts like the first
   EXPECT_EQ(FinishPurchasing(), PurchaseExit::HQ);
   EXPECT_EQ(Boxes("YOU MUST BUY SOMETHING."), 2u);
 }

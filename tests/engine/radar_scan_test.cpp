@@ -171,6 +171,53 @@ TEST_F(RadarScanTest, FireOrderNeedsAVisibleSeenTargetAndTheWait) {
   EXPECT_EQ(OrderMode, 1);
 }
 
+// The player is not held in the wait by a contact that no right click can fire at.
+TEST_F(RadarScanTest, ScanWhoseOnlyContactCannotBeFiredAtDoesNotWait) {
+  Place(60001, 43, 10, 10, 5, 2);
+  Place(60201, 43, 14, 10, 5);
+  ASSERT_FALSE(CanSeeUnit(60001, 60201));
+  SelectedUnit = 60001;
+  ScanContacts[0] = 1;
+  ScanContacts[1] = 60201;
+  ProcessContacts(60001);
+  EXPECT_EQ(UnitTable[60201].Visible, 1);  // reported all the same
+  EXPECT_EQ(CountCalls("WaitForFireOrders"), 0);
+  EXPECT_EQ(CountCalls("SetHQEnabled"), 0);
+  EXPECT_NE(OrderMode, 2);
+}
+
+TEST_F(RadarScanTest, WaitEndsWhenTheContactsLeftCannotBeFiredAt) {
+  Place(60001, 43, 10, 10, 5, 3);
+  Place(60201, 43, 11, 10, 1);
+  Place(60202, 43, 14, 10, 5);  // out of the scanner's sight
+  SelectedUnit = 60001;
+  ScanContacts[0] = 2;
+  ScanContacts[1] = 60201;
+  ScanContacts[2] = 60202;
+  FireAt(11, 10);
+  ProcessContacts(60001);
+  EXPECT_EQ(CountCalls("WaitForFireOrders"), 1);
+  EXPECT_EQ(UnitTable[60201].Alive, 0);
+  EXPECT_EQ(UnitTable[60001].Fire, 2);
+  EXPECT_EQ(OrderMode, 1);
+}
+
+TEST_F(RadarScanTest, ShipSeenOnlyByItsRearCellHoldsTheWaitAndIsFiredAtThere) {
+  Place(60001, 43, 10, 10, 5, 1);
+  const TRadarPattern& mask = RadarPatternFor(UnitTable[60001].Radar);
+  int reach = 0;
+  while (reach < 3 && mask[reach + 1][0] != 0) ++reach;
+  // The ship's rear stands on the last cell the scanner sees to the east, its main cell beyond.
+  Place(60201, 50, 10 + reach + 1, 10, 5);
+  ASSERT_FALSE(CanSeeUnit(60001, 60201));
+  ASSERT_TRUE(CanSeeUnit(60001, 60301));
+  SelectedUnit = 60001;
+  FireAt(10 + reach, 10);
+  RadarScan(60001, 1);
+  EXPECT_EQ(CountCalls("WaitForFireOrders"), 1);
+  EXPECT_EQ(UnitTable[60001].Fire, 0);
+}
+
 TEST_F(RadarScanTest, ComputerUsesLeftoverShotsOnTheNextContact) {
   Place(60201, 43, 10, 10, 5, 3);
   Place(60001, 43, 9, 10, 1);  // met first

@@ -282,6 +282,7 @@ TEST_F(SavedGames, BadFilesAreRefusedAndChangeNothing) {
       write("badscenario.sav", corrupt(23, 9)),                          // no record 9
       write("badcount.sav", corrupt(53, 120)),                           // 120 player units
       write("badmarker.sav", corrupt(50 * 62 + 2, 77)),                  // marker off the map
+      write("nomap.sav", corrupt(50, 8)),                                // its map A8 is missing
       write("badmission.sav", corrupt(19 * 62 + 3, 17)),                 // campaign mission 17
       write("nomission.sav", [&] {                                       // a campaign at mission 0
         std::vector<char> c = corrupt(2, KindCampaign);
@@ -290,16 +291,17 @@ TEST_F(SavedGames, BadFilesAreRefusedAndChangeNothing) {
       }()),
       folder / "SAVE" / "missing.sav",
   };
-  auto units = UnitTable;
-  auto map = MapGrid;
-  auto stations = StationTable;
-  int points = ProductionPoints;
+  ScrollX = 4;
+  ScrollY = 7;
+  SelectedUnit = 60004;
+  const TBattle battle = Battle;
+  const TCampaignCarry carry = Carry;
+  const TScreenState screen = Screen;
   for (const fs::path& p : bad) {
     EXPECT_THROW(ReadSaveFile(p), IoError) << p;
-    EXPECT_TRUE(UnitTable == units) << p;
-    EXPECT_TRUE(MapGrid == map) << p;
-    EXPECT_TRUE(StationTable == stations) << p;
-    EXPECT_EQ(ProductionPoints, points) << p;
+    EXPECT_TRUE(Battle == battle) << p;
+    EXPECT_TRUE(Carry == carry) << p;
+    EXPECT_TRUE(Screen == screen) << p;
   }
   try {
     ReadSaveFile(folder / "SAVE" / "random.sav");

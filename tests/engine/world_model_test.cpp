@@ -5,7 +5,9 @@
 #include "game_state.h"
 #include "map_grid.h"
 #include "recording_host.h"
+#include "screen_state.h"
 #include "stations.h"
+#include "tech_levels.h"
 #include "unit_classes.h"
 
 namespace hv {
@@ -154,6 +156,38 @@ TEST_F(WorldModel, ResetGameEmptiesTheBattle) {
   EXPECT_EQ(PlayerSide, 0);
   EXPECT_EQ(EnemySide, 0);
   EXPECT_EQ(ProductionPoints, 900);  // kept for the campaign rules
+}
+
+// What a mission leaves that the battle's reset used to miss; a second mission in the same run
+// must not find it.
+struct LeftOver {
+  const char* what;
+  void (*leave)();
+};
+const LeftOver kLeftOvers[] = {
+    {"sightings", [] { SightedPlayerUnits[0] = 1; SightedPlayerUnits[3] = 60004; }},
+    {"scan contacts", [] { ScanContacts[0] = 1; ScanContacts[1] = 60203; }},
+    {"zones", [] { AiZones[7].Station = 3; AiZones[7].SectorCount = 4; }},
+    {"scenario", [] { CurrentScenario.AttackPeriod = 5; }},
+    {"technology", [] { TechLevels[OwnerComputer][0][TechFire] = 2; }},
+    {"tile set", [] { TileSetNumber = 3; }},
+    {"purchase queue", [] { PurchaseQueueCounts[4] = 2; PurchaseQueuePictures[1][4] = 88; }},
+    {"reach", [] { ReachGrid[2][-1] = 1; }},
+    {"mission over", [] { MissionOver = 1; }},
+    {"resuming", [] { ResumingSavedGame = 1; }},
+    {"selection blink", [] { SelectionBlink = 1; }},
+    {"new contact", [] { NewContactSeen = 1; }},
+};
+
+TEST_F(WorldModel, ResetGameLeavesNothingOfTheMissionBefore) {
+  const TBattle fresh = Battle;
+  const TScreenState fresh_screen = Screen;
+  for (const LeftOver& c : kLeftOvers) {
+    c.leave();
+    ResetGame();
+    EXPECT_TRUE(Battle == fresh) << c.what;
+    EXPECT_TRUE(Screen == fresh_screen) << c.what;
+  }
 }
 
 TEST_F(WorldModel, ResetGameKeepsThePlayerSideInACampaign) {

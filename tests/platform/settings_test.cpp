@@ -47,6 +47,13 @@ TEST_F(SettingsFile, ReadsEachSetting) {
   EXPECT_EQ(s.ScoreMailAddress, "scores@games.test");
 }
 
+TEST_F(SettingsFile, AnAddressWithCommasIsReadWhole) {
+  Write("HomePageAddress=http://games.test/?list=a,b,c\nScoreMailAddress=\"scores@games.test\"\n");
+  const Settings s = ReadSettingsFile(path_);
+  EXPECT_EQ(s.HomePageAddress, "http://games.test/?list=a,b,c");
+  EXPECT_EQ(s.ScoreMailAddress, "scores@games.test");
+}
+
 TEST_F(SettingsFile, AKeyLeftOutKeepsItsDefault) {
   Write("ScoreMailAddress=scores@games.test\n");
   const Settings s = ReadSettingsFile(path_);

@@ -1,6 +1,6 @@
 #include "game_runner.h"
 
-#include <chrono>
+#include <ctime>
 #include <set>
 #include <filesystem>
 #include <optional>
@@ -17,11 +17,10 @@
 #include "game_state.h"
 #include "invariants.h"
 #include "map_grid.h"
-#include "mission_goals.h"
 #include "mission_start.h"
-#include "move_range.h"
 #include "objectives.h"
 #include "orders.h"
+#include "player_orders.h"
 #include "purchase_rules.h"
 #include "recording_host.h"
 #include "save_game.h"
@@ -117,7 +116,7 @@ class Runner {
   SoakHost host_;
   TestClock clock_{0, 1};
   ScriptedPlayer player_;
-  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  std::clock_t started_ = std::clock();
   int pauses_ = 0;
   int last_turn_ = 0;
   int turn_orders_ = 0;
@@ -268,7 +267,8 @@ void Runner::OnTurnNotice() {
     // The range of the selected unit was drawn before the first paint put the hull marks back:
     // the player clicks the unit again to see it as it is.
     if (SelectedUnit != 0 && IsPlayerUnit(SelectedUnit) && UnitTable[SelectedUnit].Selected == 1 &&
-        UnitTable[SelectedUnit].Acted == 0 && UnitTable[SelectedUnit].Alive == 1 && UnitTable[SelectedUnit].X != 0) {
+        UnitTable[SelectedUnit].Acted == 0 && UnitTable[SelectedUnit].Alive == 1 && UnitTable[SelectedUnit].X != 0 &&
+        MapGrid[UnitTable[SelectedUnit].X][UnitTable[SelectedUnit].Y] == SelectedUnit) {
       LeftClick(SelectedUnit);
     }
     for (const std::string& d : CompareSnapshots(pending_.at_notice, TakeSnapshot(false)))
@@ -321,7 +321,7 @@ void Runner::OnPause() {
     throw GameAborted{"one order made more than " + std::to_string(kMaxCallsPerOrder) + " screen calls"};
   }
   if (++pauses_ % 512 != 0) return;
-  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  const double elapsed = static_cast<double>(std::clock() - started_) / CLOCKS_PER_SEC;
   if (elapsed > setup_.time_cap_seconds) {
     throw GameAborted{"the game ran past its time cap of " + std::to_string(setup_.time_cap_seconds) + " s"};
   }
@@ -374,56 +374,27 @@ void Runner::RestoreHullMarksAtFirstPaint() {
 
 // ---- the player at the battle screen ----
 
+// A left click on the unit's own cell; the player clicks only units he can see on top.
 void Runner::LeftClick(TUnitId id) {
   const TUnitRecord& u = UnitTable[id];
-  DeselectCurrentUnit();
-  SelectedUnit = id;
-  UpdateRepairButton(id);
-  SelectCurrentUnit(u.X, u.Y);
+  if (MapLeftPress(u.X, u.Y) != MapPress::Selected || SelectedUnit != id) {
+    throw GameAborted{"a left click on unit " + std::to_string(id) + " at (" + std::to_string(u.X) + "," +
+                      std::to_string(u.Y) + ") did not select it"};
+  }
 }
 
+// A right click on a highlighted cell moves the unit; a click that orders nothing is followed
+// by STAND.
 void Runner::RightClick(int x, int y) {
-  const TMapValue v = MapGrid[x][y];
-  const bool highlighted = DecodeMapCell(x, y).Highlight != 0;
-  const bool open = v < EnemyUnitBase || (v > EnemyUnitBase && UnitTable[v].Visible == 0);
-  if (!highlighted || !open) {
-    StandButton();
-    return;
-  }
-  UnitTable[SelectedUnit].DestX = static_cast<std::uint8_t>(x);
-  UnitTable[SelectedUnit].DestY = static_cast<std::uint8_t>(y);
-  ExecuteOrder(SelectedUnit);
+  if (MapRightPress(x, y) == MapPress::Ignored) StandButton();
 }
 
 void Runner::StandButton() {
-  TUnitRecord& u = UnitTable[SelectedUnit];
-  if (DeploymentMode != 0 || SelectedUnit < PlayerUnitBase || OrderMode != 1 || GroupMode == 1 || u.Alive != 1 ||
-      u.Acted != 0) {
-    throw GameAborted{"STAND refused for unit " + std::to_string(SelectedUnit)};
-  }
-  u.DestX = u.X;
-  u.DestY = u.Y;
-  ExecuteOrder(SelectedUnit);
+  if (!StandOrder()) throw GameAborted{"STAND refused for unit " + std::to_string(SelectedUnit)};
 }
 
-// REPAIR, as the button's handler does it.
 void Runner::RepairButton() {
-  const TUnitId id = SelectedUnit;
-  TUnitRecord& u = UnitTable[id];
-  const TSupplySource supply = FindSupplySource(id);
-  const int missing = ClassTable[u.Class].Shield + u.ShieldBonus - u.Shield;
-  const int amount = std::min(supply.Points, missing);
-  u.Shield = static_cast<std::uint8_t>(u.Shield + amount);
-  Host().AddLogLine("           repaired for " + std::to_string(amount) + " armor");
-  Host().AddLogLine(ClassTable[u.Class].Code.str() + " " + TrimmedName(u));
-  Host().ShowUnitCard(id, true);
-  Host().SetRepairEnabled(false);
-  ShowMoveRange(id, 0);
-  u.Acted = 1;
-  Host().DrawStatusStrip();
-  CheckMissionGoals();
-  if (MissionOver != 0) EndMissionAndUnwind();
-  if (GroupMode == 0 && id < PlayerUnitBase + 90) SelectNextUnit();
+  if (!RepairOrder()) throw GameAborted{"REPAIR refused for unit " + std::to_string(SelectedUnit)};
 }
 
 void Runner::GiveOneOrder() {
@@ -588,6 +559,7 @@ bool Runner::NextCampaignMission() {
     ResetCampaign();
     return false;
   }
+  if (setup_.before_next_mission) setup_.before_next_mission();
   PrepareMission();
   last_turn_ = 0;
   return true;
@@ -598,6 +570,7 @@ bool Runner::PlayMission() {
   ++report_.missions;
   last_turn_ = 0;
   Status s = Guard([this] { BattleStart(); });
+  if (s == Status::Continue && setup_.at_battle_start && !setup_.at_battle_start(report_.missions)) return false;
   for (;;) {
     if (s == Status::Reload) {
       s = Guard([this] { Reload(); });

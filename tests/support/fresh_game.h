@@ -5,45 +5,29 @@
 
 #include <cstdint>
 
-#include "ai_zones.h"
 #include "clock.h"
-#include "contacts.h"
 #include "game_folder.h"
 #include "game_state.h"
-#include "map_file.h"
 #include "map_grid.h"
-#include "path_search.h"
-#include "purchase_list.h"
 #include "radar_patterns.h"
 #include "random.h"
 #include "recording_host.h"
 #include "scenario.h"
 #include "screen_state.h"
-#include "tech_levels.h"
 #include "unit_classes.h"
 
 namespace hv::test {
 
-// Brings back every global a test can change. GameKind is set first: ResetGame keeps the
-// player's side in a campaign.
+// Brings back the state of a new game: what the start-up builds, then the game's own resets, and
+// the settings and generators as a fresh process has them. GameKind is set first: the resets keep
+// it, and ResetGame keeps the player's side in a campaign.
 inline void StartFreshGame(std::uint8_t kind) {
   GameKind = kind;
+  Tables = TTables{};
   BuildClassTable();
   BuildRadarPatterns();
   ResetGame();
   ResetCampaign();
-  MissionOver = 0;
-  ResumingSavedGame = 0;
-  ClearTechLevels();
-  CurrentScenario = TScenarioRecord{};
-  AiZones.Fill(TAiZone{});
-  ScanContacts.Fill(0);
-  SightedPlayerUnits.Fill(0);
-  LastSeenMarkers.Fill(TLastSeenMarker{});
-  PurchaseQueueCounts.Fill(0);
-  ClearReachGrid();
-  SelectionBlink = NewContactSeen = EnemyPhaseActive = 0;
-  TileSetNumber = 1;
   GFINALE = 1;
   GameFolder.clear();
   MwcState = TMwcState{};

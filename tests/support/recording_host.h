@@ -140,6 +140,12 @@ class RecordingHost : public BattleHost {
   void EnableDeploymentTimer() override {
     Log([&] { return std::string("EnableDeploymentTimer"); });
   }
+  void DrawGroupMoveSquare(int tx, int ty) override {
+    Log([&] { return std::string("DrawGroupMoveSquare " + std::to_string(tx) + " " + std::to_string(ty)); });
+  }
+  void DrawGroupMoveLine(std::uint16_t id) override {
+    Log([&] { return std::string("DrawGroupMoveLine " + std::to_string(id)); });
+  }
 
   // Calls that start with prefix, in order.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const {

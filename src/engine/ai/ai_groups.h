@@ -2,7 +2,7 @@
 // The computer's unit groups.
 #include <cstdint>
 
-#include "game_state.h"
+#include "unit_record.h"
 #include "table.h"
 
 namespace hv {
@@ -20,8 +20,6 @@ struct TAiGroup {
   std::uint8_t RelocationMode = 0;
   bool operator==(const TAiGroup&) const = default;
 };
-
-extern Table<TAiGroup, 1, 20> AiGroups;
 
 // Puts every computer unit but artillery and radars into the group of its force group, whose zone
 // becomes the computer's home zone. Expects the groups empty, as ResetGame leaves them. A group

@@ -33,7 +33,4 @@ struct TAiZone {
   bool operator==(const TAiZone&) const = default;
 };
 
-// Zones 1..4 are the home zones; 5..4 + AiZoneCount the normal zones.
-extern Table<TAiZone, 1, 26> AiZones;
-
 }  // namespace hv

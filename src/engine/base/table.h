@@ -19,20 +19,20 @@ class Table {
 
   static constexpr bool InRange(long long i) { return i >= Lo && i <= Hi; }
 
-  T& operator[](long long i) { return items_[Offset(i)]; }
-  const T& operator[](long long i) const { return items_[Offset(i)]; }
+  constexpr T& operator[](long long i) { return items_[Offset(i)]; }
+  constexpr const T& operator[](long long i) const { return items_[Offset(i)]; }
 
-  void Fill(const T& value) { items_.fill(value); }
+  constexpr void Fill(const T& value) { items_.fill(value); }
 
-  auto begin() { return items_.begin(); }
-  auto end() { return items_.end(); }
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
+  constexpr auto begin() { return items_.begin(); }
+  constexpr auto end() { return items_.end(); }
+  constexpr auto begin() const { return items_.begin(); }
+  constexpr auto end() const { return items_.end(); }
 
   bool operator==(const Table&) const = default;
 
  private:
-  static std::size_t Offset(long long i) {
+  static constexpr std::size_t Offset(long long i) {
     if (!InRange(i)) {
       throw RangeError("index " + std::to_string(i) + " outside " + std::to_string(Lo) + ".." +
                        std::to_string(Hi));

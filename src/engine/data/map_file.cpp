@@ -15,7 +15,6 @@
 
 namespace hv {
 
-std::uint8_t TileSetNumber = 1;
 
 namespace {
 

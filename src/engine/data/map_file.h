@@ -12,15 +12,13 @@
 #include <filesystem>
 #include <string>
 
+#include "game_state.h"
 #include "short_string.h"
 #include "stations.h"
 
 namespace hv {
 
 class TextReader;
-
-// The terrain tile set of the map in play.
-extern std::uint8_t TileSetNumber;
 
 // GameFolder + "/BAZE/ZEM/A<n>_OST.TXT".
 std::filesystem::path MapFilePath(std::uint16_t n);

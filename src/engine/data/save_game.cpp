@@ -443,41 +443,6 @@ SavedGame ParseSaveFile(const std::filesystem::path& path) {
   return game;
 }
 
-// The state a load replaces, kept so that a refused load leaves the game as it was.
-struct LoadBackup {
-  std::uint8_t game_kind = GameKind, difficulty = Difficulty, scenario_number = ScenarioNumber,
-               scenario_code = ScenarioCode, player_side = PlayerSide, enemy_side = EnemySide,
-               player_count = PlayerUnitCount, enemy_count = EnemyUnitCount, group_count = AiGroupCount,
-               zone_count = AiZoneCount, label_count = StationLabelCount, tile_set = TileSetNumber;
-  std::uint16_t turn = TurnNumber, map_number = MapNumber, enemy_points = EnemyProductionPoints,
-                score = MissionScore, force_value = EnemyForceValue;
-  std::int32_t points = ProductionPoints, width = MapWidth, height = MapHeight, scroll_x = ScrollX,
-               scroll_y = ScrollY;
-  TScenarioRecord scenario = CurrentScenario;
-  decltype(Objectives) objectives = Objectives;
-  decltype(MapGrid) map = MapGrid;
-  decltype(HullMarkGrid) hull_marks = HullMarkGrid;
-  decltype(StationTable) stations = StationTable;
-  decltype(AiZones) zones = AiZones;
-  decltype(LossLog) losses = LossLog;
-  TCampaignState campaign = CampaignState;
-  decltype(LastSeenMarkers) markers = LastSeenMarkers;
-  decltype(TechLevels) techs = TechLevels;
-  decltype(UnitTable) units = UnitTable;
-
-  void Restore() const {
-    GameKind = game_kind; Difficulty = difficulty; ScenarioNumber = scenario_number;
-    ScenarioCode = scenario_code; PlayerSide = player_side; EnemySide = enemy_side;
-    PlayerUnitCount = player_count; EnemyUnitCount = enemy_count; AiGroupCount = group_count;
-    AiZoneCount = zone_count; StationLabelCount = label_count; TileSetNumber = tile_set;
-    TurnNumber = turn; MapNumber = map_number; EnemyProductionPoints = enemy_points;
-    MissionScore = score; EnemyForceValue = force_value; ProductionPoints = points;
-    MapWidth = width; MapHeight = height; ScrollX = scroll_x; ScrollY = scroll_y;
-    CurrentScenario = scenario; Objectives = objectives; MapGrid = map; HullMarkGrid = hull_marks;
-    StationTable = stations; AiZones = zones; LossLog = losses; CampaignState = campaign;
-    LastSeenMarkers = markers; TechLevels = techs; UnitTable = units;
-  }
-};
 
 // A loaded cell code keeps its symbol only.
 std::uint16_t SymbolOnly(std::uint16_t code) { return static_cast<std::uint16_t>(code - code % 100); }
@@ -633,12 +598,17 @@ void ReadSaveFile(const std::filesystem::path& path) {
   if (scenario_number > static_cast<int>(ReadScenarioFile().size())) {
     throw IoError(Refusal(path, "its scenario is not in the scenario file"));
   }
-  LoadBackup backup;
+  // A refused load leaves the game as it was.
+  const TBattle battle = Battle;
+  const TCampaignCarry carry = Carry;
+  const TScreenState screen = Screen;
   // A refused load shows no map box of its own: the refusal says why.
   try {
     LayOver(game, path);
   } catch (const GameError&) {
-    backup.Restore();
+    Battle = battle;
+    Carry = carry;
+    Screen = screen;
     throw;
   }
 }

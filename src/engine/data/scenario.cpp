@@ -12,7 +12,6 @@
 
 namespace hv {
 
-TScenarioRecord CurrentScenario;
 
 namespace {
 

@@ -77,9 +77,6 @@ struct TScenarioRecord {
   bool operator==(const TScenarioRecord&) const = default;
 };
 
-// The record of the scenario being played.
-extern TScenarioRecord CurrentScenario;
-
 // GameFolder + "/BAZE/SCEN/SCENARIO.FLS".
 std::filesystem::path ScenarioFilePath();
 

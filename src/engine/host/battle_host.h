@@ -82,6 +82,10 @@ class BattleHost {
   virtual void WaitForFireOrders();
   // Switches on the battle window's deployment timer (TMavion), which shows the deployment notice.
   virtual void EnableDeploymentTimer() {}
+  // The marks of a group move, in red not-xor (a second call erases them): the 7 x 7-cell square
+  // round the target cell, and the line from a member to its destination.
+  virtual void DrawGroupMoveSquare(int /*tx*/, int /*ty*/) {}
+  virtual void DrawGroupMoveLine(std::uint16_t /*id*/) {}
 };
 
 // The host in use; a silent one unless the screen or a test installed another. nullptr restores it.

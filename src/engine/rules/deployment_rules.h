@@ -8,7 +8,9 @@ namespace hv {
 // (x, y) is a free land cell near a station of side, and no own aircraft that took off there this
 // turn will come back to it (that case also tells the player so).
 bool CanDeployAt(std::uint8_t x, std::uint8_t y, std::uint8_t side);
-// The player has at least one such cell anywhere.
+// The player has at least one free land cell near a station of his.
 bool HasFreeDeploymentCell();
+// ... and one that CanDeployAt allows (no aircraft comes back to it); tells the player nothing.
+bool HasAllowedDeploymentCell();
 
 }  // namespace hv

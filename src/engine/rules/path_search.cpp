@@ -11,8 +11,6 @@
 
 namespace hv {
 
-Table<ReachColumn, -MaxReach, MaxReach> ReachGrid;
-
 void ClearReachGrid() {
   for (auto& column : ReachGrid) column.Fill(0);
 }

@@ -4,17 +4,12 @@
 // move-range search for the same unit.
 #include <cstdint>
 
+#include "game_state.h"
 #include "table.h"
 
 namespace hv {
 
-// Reach of any one move, in cells along either axis: the size of the window.
-constexpr int MaxReach = 10;
-
 using ReachColumn = Table<std::uint8_t, -MaxReach, MaxReach>;
-// Indexed by the offset from the unit, x first: 1 = reachable this turn. The unit's own cell is
-// never marked.
-extern Table<ReachColumn, -MaxReach, MaxReach> ReachGrid;
 void ClearReachGrid();
 // ReachGrid at an offset; offsets outside the window are not reachable.
 bool IsReachable(int dx, int dy);

@@ -87,6 +87,10 @@ void AwardPoints(std::uint8_t event, std::uint8_t cls) {
     default:
       break;
   }
+  ShowPointsAndScore();
+}
+
+void ShowPointsAndScore() {
   Host().SetPointsLabel("PP:" + std::to_string(ProductionPoints));
   Host().SetScoreLabel("BOD:" + std::to_string(MissionScore));
 }

@@ -16,5 +16,7 @@ enum TPointsEvent : std::uint8_t {
 // Applies one event (cls is read by events 30 and 40 only), then writes both counters into the
 // battle screen's labels, whatever the event.
 void AwardPoints(std::uint8_t event, std::uint8_t cls);
+// Writes both counters into the battle screen's labels.
+void ShowPointsAndScore();
 
 }  // namespace hv

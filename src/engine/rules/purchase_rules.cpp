@@ -11,17 +11,10 @@
 
 namespace hv {
 
-Table<Table<std::uint16_t, 0, PurchaseRowCount>, 0, PurchaseQueueSlots> PurchaseQueuePictures = [] {
-  Table<Table<std::uint16_t, 0, PurchaseRowCount>, 0, PurchaseQueueSlots> t;
-  for (int s = 0; s <= PurchaseQueueSlots; ++s) t[s].Fill(EmptyQueueSlot);
-  return t;
-}();
-
 namespace {
 
 constexpr int SoundPurchase = 254;
 constexpr int SoundClick = 253;
-constexpr int FinishCheckSlots = 50;
 
 int RowOf(std::uint8_t cls) { return cls == 0 ? 0 : LookupPurchaseList(0, cls).first; }
 
@@ -134,8 +127,9 @@ PurchaseExit FinishPurchasing() {
   CommitPurchases();
   // The queued units now exist (or found no slot): they are not to be made twice.
   ClearPurchaseQueue();
+  // Any slot counts: with the first slots lost and nothing made in them the screen could never close.
   bool any = false;
-  for (int k = 1; k <= FinishCheckSlots && !any; ++k) any = UnitTable[PlayerUnitBase + k].Alive != 0;
+  for (int k = 1; k <= MaxPlayerUnits && !any; ++k) any = UnitTable[PlayerUnitBase + k].Alive != 0;
   if (!any) {
     Host().MessageBox("YOU MUST BUY SOMETHING.");
     return PurchaseExit::StayOpen;

@@ -3,17 +3,11 @@
 // take or refund the price at once; FINISH turns the queue into units. The screen only draws.
 #include <cstdint>
 
+#include "game_state.h"
 #include "purchase_list.h"
 #include "table.h"
 
 namespace hv {
-
-constexpr int PurchaseQueueSlots = 28;
-constexpr std::uint16_t EmptyQueueSlot = 20000;
-
-// Pictures of the queued units, by slot and row: the n-th unit of a one-cell class in slot n, of a
-// two-cell class in slots 2n - 1 (rear half) and 2n (front half). Slot 0 is not used.
-extern Table<Table<std::uint16_t, 0, PurchaseRowCount>, 0, PurchaseQueueSlots> PurchaseQueuePictures;
 
 // Live plus queued units of one class that a player may not reach or pass.
 constexpr int TwoCellClassLimit = 14;
@@ -55,7 +49,7 @@ enum class PurchaseExit : std::uint8_t {
 };
 
 // FINISH: the queued units are made and the queue is emptied, so that a second FINISH never makes
-// them again; the screen stays open while the player has no live unit in the first 50 slots.
+// them again; the screen stays open while the player has no live unit.
 PurchaseExit FinishPurchasing();
 
 }  // namespace hv

@@ -24,22 +24,31 @@ std::vector<TUnitId> ContactList() {
   return list;
 }
 
-bool AnyContactOnMap(const std::vector<TUnitId>& contacts) {
+// A cell of the contact (a ship's rear cell too) that a right click can fire at: on the map,
+// shown, and seen by the scanner.
+bool CanFireAtContact(TUnitId s, TUnitId c) {
+  auto open = [s](TUnitId cell) {
+    const TUnitRecord& u = UnitTable[cell];
+    return u.Class > 0 && u.X > 0 && u.Visible == 1 && CanSeeUnit(s, cell);
+  };
+  if (open(c)) return true;
+  return IsTwoCellClass(UnitTable[c].Class) && open(static_cast<TUnitId>(c + RearCellOffset));
+}
+
+bool CanFireAtSomeContact(TUnitId s, const std::vector<TUnitId>& contacts) {
   for (TUnitId c : contacts)
-    if (UnitTable[c].Class > 0 && UnitTable[c].X > 0) return true;
+    if (CanFireAtContact(s, c)) return true;
   return false;
 }
 
+// The player is held in the wait only while a click can end it: a contact he can still fire at.
 void PlayerContacts(TUnitId s, const std::vector<TUnitId>& contacts) {
   for (TUnitId c : contacts) ReportNewContact(c);
-  if (UnitTable[s].Fire == 0) return;
-  for (;;) {
+  while (UnitTable[s].Fire > 0 && CanFireAtSomeContact(s, contacts)) {
     OrderMode = 2;
     Host().SetHQEnabled(false);
     // A mission that ends inside the wait unwinds through here (MissionEnded).
     while (OrderMode == 2) Host().WaitForFireOrders();
-    if (UnitTable[s].Fire == 0) return;
-    if (!AnyContactOnMap(contacts)) return;
   }
 }
 

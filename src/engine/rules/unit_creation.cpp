@@ -137,7 +137,10 @@ void CommitPurchases() {
       CreateUnit(static_cast<TUnitId>(PlayerUnitBase + slot), cls, 0);
     }
   }
-  if (!any) return;
+  if (any) CountPlayerUnits();
+}
+
+void CountPlayerUnits() {
   PlayerUnitCount = 0;
   PlayerAircraftCount = 0;
   for (int k = 1; k <= MaxPlayerUnits; ++k) {

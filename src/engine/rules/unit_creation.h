@@ -20,6 +20,8 @@ void CreateUnit(TUnitId id, std::uint8_t cls, std::uint8_t group);
 
 // Creates the units queued on the purchase screen (PurchaseQueueCounts) in free player slots.
 void CommitPurchases();
+// PlayerUnitCount := the highest live player slot; PlayerAircraftCount := the live aircraft.
+void CountPlayerUnits();
 
 // Puts a new ship next to its alliance's entry zone: the first entry area, the second, the second
 // 4 cells further in, then both areas stepping 4 cells further into the map each time. Returns

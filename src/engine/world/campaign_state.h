@@ -1,5 +1,6 @@
 #pragma once
-// The running campaign: carried from mission to mission.
+// What a game carries from mission to mission: the kind of game, the level, the player's side and
+// points, the last result and the running campaign.
 #include <cstdint>
 
 #include "short_string.h"
@@ -27,6 +28,26 @@ struct TCampaignState {
   bool operator==(const TCampaignState&) const = default;
 };
 
-extern TCampaignState CampaignState;
+struct TCampaignCarry {
+  std::uint8_t GameKind = 0;    // TGameKind
+  std::uint8_t Difficulty = 0;  // TDifficulty
+  std::uint8_t PlayerSide = 0;  // TSide
+  std::int32_t ProductionPoints = 0;
+  std::uint8_t MissionResult = 0;  // TMissionResult
+  // The computer's production points: stored in saved games, changed by no rule.
+  std::uint16_t EnemyProductionPoints = 0;
+  TCampaignState CampaignState;
+  bool operator==(const TCampaignCarry&) const = default;
+};
+
+extern TCampaignCarry Carry;
+
+constinit inline auto& GameKind = Carry.GameKind;
+constinit inline auto& Difficulty = Carry.Difficulty;
+constinit inline auto& PlayerSide = Carry.PlayerSide;
+constinit inline auto& ProductionPoints = Carry.ProductionPoints;
+constinit inline auto& MissionResult = Carry.MissionResult;
+constinit inline auto& EnemyProductionPoints = Carry.EnemyProductionPoints;
+constinit inline auto& CampaignState = Carry.CampaignState;
 
 }  // namespace hv

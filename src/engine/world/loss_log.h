@@ -12,7 +12,4 @@ struct TLossEntry {
   bool operator==(const TLossEntry&) const = default;
 };
 
-// Entry 0's Class is the number of entries; entries 1..101 the losses.
-extern Table<TLossEntry, 0, 101> LossLog;
-
 }  // namespace hv

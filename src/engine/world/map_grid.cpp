@@ -9,9 +9,6 @@
 
 namespace hv {
 
-Table<MapColumn, 1, 100> MapGrid;
-Table<Table<std::uint16_t, 1, 100>, 1, 100> HullMarkGrid;
-
 namespace {
 // Where the cell's own code is kept: the map value, or the Under of the unit standing there; an
 // aircraft back over a ship holds the ship's id, so the code is the ship's Under. A stack is

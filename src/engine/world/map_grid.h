@@ -9,16 +9,9 @@
 
 namespace hv {
 
-using TMapValue = std::uint16_t;
 using TCellCode = std::uint16_t;
 using THeading = std::uint8_t;  // 0 = +x, clockwise with y growing downwards
 using TCoverage = std::uint8_t;  // 0 none, 1 radar, 2 anti-stealth, 3 anti-air, 4 both
-
-using MapColumn = Table<TMapValue, 1, 100>;
-// Indexed x first: MapGrid[x][y].
-extern Table<MapColumn, 1, 100> MapGrid;
-// Two hull marks per cell: First x 100 + Second.
-extern Table<Table<std::uint16_t, 1, 100>, 1, 100> HullMarkGrid;
 
 // Unit ids held by map cells.
 inline bool IsUnitValue(TMapValue v) { return v > PlayerUnitBase; }

@@ -29,6 +29,4 @@ struct TObjective {
   bool operator==(const TObjective&) const = default;
 };
 
-extern Table<TObjective, 1, 2> Objectives;
-
 }  // namespace hv

@@ -32,7 +32,6 @@ Table<TPurchaseRow, 1, PurchaseRowCount> BuildPurchaseList() {
 }  // namespace
 
 const Table<TPurchaseRow, 1, PurchaseRowCount> PurchaseList = BuildPurchaseList();
-Table<std::uint8_t, 0, PurchaseRowCount> PurchaseQueueCounts;
 
 std::pair<std::uint8_t, std::uint8_t> LookupPurchaseList(int row, std::uint8_t cls) {
   if (row != 0) return {PurchaseList[row].Class, PurchaseList[row].RowColour};

@@ -9,8 +9,6 @@
 
 namespace hv {
 
-Table<TRadarPattern, 0, 5> RadarPatterns;
-
 namespace {
 
 bool Covered(int pattern, int dx, int dy) {

@@ -6,12 +6,9 @@
 #include "game_state.h"
 #include "map_grid.h"
 #include "table.h"
+#include "unit_classes.h"
 
 namespace hv {
-
-// [dx -3..3][dy -3..3]; 1 = the cell (x + dx, y + dy) around the unit is covered.
-using TRadarPattern = Table<Table<std::uint8_t, -3, 3>, -3, 3>;
-extern Table<TRadarPattern, 0, 5> RadarPatterns;
 
 constexpr int LargestRadarPattern = 5;
 

@@ -18,8 +18,4 @@ struct TStation {
   bool operator==(const TStation&) const = default;
 };
 
-// Entry 0's X is the number of stations; stations are entries 1..count.
-extern Table<TStation, 0, 25> StationTable;
-inline int StationCount() { return StationTable[0].X; }
-
 }  // namespace hv

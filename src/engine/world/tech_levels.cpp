@@ -4,8 +4,6 @@
 
 namespace hv {
 
-Table<TechCategoryLevels, 1, 2> TechLevels;
-
 namespace {
 
 struct CategoryRange {

@@ -15,11 +15,6 @@ constexpr int TechCategoryCount = 13;
 // Mode of ApplyTechToUnit for a purchase during the battle.
 constexpr int TechModePurchase = 100;
 
-// TechLevels[owner 1..2][category 0..12][kind 1..5]: absolute amounts added to the class figures.
-using TechKindLevels = Table<std::uint8_t, 1, 5>;
-using TechCategoryLevels = Table<TechKindLevels, 0, 12>;
-extern Table<TechCategoryLevels, 1, 2> TechLevels;
-
 void ClearTechLevels();
 // The level of kind (1..5) of the category of cls for side; any other kind, or a class in no
 // category (110 and up), gives 0.

@@ -2,10 +2,7 @@
 
 namespace hv {
 
-Table<TUnitClass, 0, 150> ClassTable;
-ClassSet AntiStealthClasses;
-ClassSet AntiAirClasses;
-Table<TRingOffset, 1, 37> NeighbourRing;
+constinit TTables Tables;
 
 namespace {
 

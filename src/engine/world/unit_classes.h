@@ -47,10 +47,27 @@ struct TRingOffset {
   bool operator==(const TRingOffset&) const = default;
 };
 
-extern Table<TUnitClass, 0, 150> ClassTable;
-extern ClassSet AntiStealthClasses;  // their radar detects stealth ships
-extern ClassSet AntiAirClasses;      // their radar detects aircraft
-extern Table<TRingOffset, 1, 37> NeighbourRing;
+// [dx -3..3][dy -3..3]; 1 = the cell (x + dx, y + dy) around the unit is covered.
+using TRadarPattern = Table<Table<std::uint8_t, -3, 3>, -3, 3>;
+
+// What the start-up builds once: the class table and its class sets, the ring of neighbour
+// offsets and the radar masks.
+struct TTables {
+  Table<TUnitClass, 0, 150> ClassTable;
+  ClassSet AntiStealthClasses;  // their radar detects stealth ships
+  ClassSet AntiAirClasses;      // their radar detects aircraft
+  Table<TRingOffset, 1, 37> NeighbourRing;
+  Table<TRadarPattern, 0, 5> RadarPatterns;  // by a unit's Radar value
+  bool operator==(const TTables&) const = default;
+};
+
+extern TTables Tables;
+
+constinit inline auto& ClassTable = Tables.ClassTable;
+constinit inline auto& AntiStealthClasses = Tables.AntiStealthClasses;
+constinit inline auto& AntiAirClasses = Tables.AntiAirClasses;
+constinit inline auto& NeighbourRing = Tables.NeighbourRing;
+constinit inline auto& RadarPatterns = Tables.RadarPatterns;
 
 void BuildClassTable();
 // The picture column drawn instead of a heading for classes whose row holds variants.
