@@ -3,7 +3,6 @@
 #include "ai_fixture.h"
 #include "ai_groups.h"
 #include "ai_sectors.h"
-#include "errors.h"
 #include "fresh_game.h"
 #include "game_state.h"
 #include "map_grid.h"
@@ -251,7 +250,6 @@ TEST_F(LaneAssignment, LanesByCountAndWeight) {
   }
 }
 
-// Group 0 is no group; a number beyond the group table is corrupt state, which the table reports.
 TEST_F(LaneAssignment, DestroyedMembersStillCountAndGroupZeroIsIgnored) {
   Member(2, 1, EnemyUnitBase + 1, 43);
   Member(2, 2, EnemyUnitBase + 2, 53);
@@ -259,7 +257,7 @@ TEST_F(LaneAssignment, DestroyedMembersStillCountAndGroupZeroIsIgnored) {
   AssignLanes(2);
   EXPECT_EQ(UnitTable[EnemyUnitBase + 2].Lane, 3);
   EXPECT_NO_THROW(AssignLanes(0));
-  EXPECT_THROW(AssignLanes(21), RangeError);
+  EXPECT_THROW(AssignLanes(21), RangeError);  // a group number outside the table is corruption
 }
 
 TEST_F(ZoneSectors, ZoneAndSectorLookupRefuseUnsetNumbers) {

@@ -1,6 +1,6 @@
 #include "game_runner.h"
 
-#include <chrono>
+#include <ctime>
 #include <set>
 #include <filesystem>
 #include <optional>
@@ -116,7 +116,7 @@ class Runner {
   SoakHost host_;
   TestClock clock_{0, 1};
   ScriptedPlayer player_;
-  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  std::clock_t started_ = std::clock();
   int pauses_ = 0;
   int last_turn_ = 0;
   int turn_orders_ = 0;
@@ -202,6 +202,7 @@ void Runner::Fault(const std::string& what) {
 // A broken invariant is reported with where it first broke; the game goes on, so that one fault
 // does not hide the next, but a break of the same kind (same text but for the numbers) is told once.
 void Runner::Check(const std::string& when) {
+  if (!setup_.checks) return;
   std::vector<std::string> broken = CheckInvariants();
   // A loaded game has its marks back only from the first paint, during the turn notice.
   if (BattleJustLoaded == 0) {
@@ -320,7 +321,7 @@ void Runner::OnPause() {
     throw GameAborted{"one order made more than " + std::to_string(kMaxCallsPerOrder) + " screen calls"};
   }
   if (++pauses_ % 512 != 0) return;
-  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  const double elapsed = static_cast<double>(std::clock() - started_) / CLOCKS_PER_SEC;
   if (elapsed > setup_.time_cap_seconds) {
     throw GameAborted{"the game ran past its time cap of " + std::to_string(setup_.time_cap_seconds) + " s"};
   }
@@ -597,6 +598,7 @@ GameReport Runner::Run() {
   SetHost(&host_);
   SetClock(&clock_);
   host_.clock = &clock_;
+  host_.recording = setup_.checks;
   clock_ = TestClock(36'000'000u + setup_.seed * 7919u, 1);
   report_.name = "record " + std::to_string(setup_.record);
   try {

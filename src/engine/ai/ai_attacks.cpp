@@ -49,7 +49,7 @@ void SendTo(TUnitId id, const TApproachCell& cell) {
 // The pursuit pass whose band holds a class: 1 aircraft, 2 ships 10..79, 3 the rest.
 int PassBand(int cls) {
   if (IsAircraftClass(cls)) return 1;
-  if (cls >= 10 && cls <= 79) return 2;
+  if (IsArmedShipClass(cls)) return 2;
   return 3;
 }
 

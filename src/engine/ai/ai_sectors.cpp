@@ -34,7 +34,7 @@ int LaneBands(const TAiZone& zone) {
 }
 
 int LaneWeight(int cls) {
-  if (cls >= 1 && cls <= 49) return 1;
+  if (IsSmallShipClass(cls)) return 1;
   if (IsTwoCellClass(cls)) return 2;
   return 0;
 }

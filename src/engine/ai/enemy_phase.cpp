@@ -79,7 +79,7 @@ void UnitStep(TUnitId id, const TMovingUnitList& moving) {
     ExecuteOrder(id);
     return;
   }
-  if (u.Order < 10 && WantsRelocation(id)) {
+  if (u.Order < OrderToZone && WantsRelocation(id)) {
     RelocateGroup(id);
     SendGroupToZoneCentre(u.Group);
   }
