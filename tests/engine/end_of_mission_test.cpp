@@ -64,9 +64,9 @@ class EndOfMission : public test::GameTest {
     GameFolder = scratch_.path().string();
     std::vector<std::uint8_t> sixteen(16, 33);
     sixteen.push_back(32);  // Missions[17]: not a mission of the campaign
-    const std::vector<TScenarioRecord> records = {
-        Mission(1, 31, "First Strike"), Mission(2, 32, "Second Wave"), Mission(3, 33, "Third Front"),
-        Campaign(4, kShortCampaign, {31, 32}), Campaign(5, kLongCampaign, sixteen)};
+    const std::vector<TScenarioRecord> records = {Mission(1, 31, "First Strike"), Mission(2, 32, "Second Wave"),
+                                                  Mission(3, 33, "Third Front"), Campaign(4, kShortCampaign, {31, 32}),
+                                                  Campaign(5, kLongCampaign, sixteen)};
     std::ofstream out(ScenarioFilePath(), std::ios::binary);
     for (const TScenarioRecord& r : records) {
       const auto image = EncodeScenarioRecord(r);
@@ -240,6 +240,27 @@ TEST_F(EndOfMission, AnUnreadableScenarioFileChangesNothing) {
   EXPECT_EQ(CampaignState, before);
   EXPECT_EQ(UnitTable[60001].Alive, 1);
   EXPECT_EQ(GameKind, KindCampaign);
+}
+
+TEST_F(EndOfMission, ANextMissionWithoutARecordIsNamedAndChangesNothing) {
+  StartCampaign(4, 1);
+  Finish(ResultVictory, 300, 50);
+  std::vector<TScenarioRecord> records = ReadScenarioFile();
+  records[1].Code = 99;  // mission 2 of the campaign, code 32, is gone
+  std::ofstream out(ScenarioFilePath(), std::ios::binary | std::ios::trunc);
+  for (const TScenarioRecord& r : records) {
+    const auto image = EncodeScenarioRecord(r);
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  }
+  out.close();
+  const TCampaignState before = CampaignState;
+  try {
+    ContinueAfterMission();
+    ADD_FAILURE() << "a missing mission is announced";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find("no mission of code 32"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(CampaignState, before);
 }
 
 TEST_F(EndOfMission, ScenarioNamesByRecordNumber) {

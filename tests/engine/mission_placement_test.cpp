@@ -106,7 +106,7 @@ TEST_F(ZoneDeployment, TheQuotaFillsEveryZoneBeforeAnyGetsASecondGroup) {
     for (TUnitId id : AiGroups[g].Members) {
       if (id == 0) continue;
       const TUnitRecord& u = UnitTable[id];
-      EXPECT_EQ(u.Order, 11);
+      EXPECT_EQ(u.Order, OrderWaitSector);
       EXPECT_EQ(u.Heading, 2);
       EXPECT_EQ(u.Zone, AiGroups[g].Zone);
       EXPECT_LE(std::abs(u.X - (zone.X + 5)), 4);
@@ -144,7 +144,7 @@ TEST_F(ZoneDeployment, AZoneWithoutWaterLeavesTheMemberWhereItIsAndOnItsWay) {
   EXPECT_EQ(AiGroups[2].Zone, 5);
   EXPECT_EQ(UnitTable[60202].X, before.X);
   EXPECT_EQ(UnitTable[60202].Zone, 5);
-  EXPECT_EQ(UnitTable[60202].Order, 11);
+  EXPECT_EQ(UnitTable[60202].Order, OrderWaitSector);
   ExpectMapAgreesWithUnits();
 }
 
@@ -237,7 +237,7 @@ TEST_F(Garrisons, ARowWithoutWaterFallsBackToTheNearestOpenCell) {
   GarrisonEnemyStations();
   const TUnitRecord& u = UnitTable[60201];
   EXPECT_EQ(u.Zone, 5);
-  EXPECT_EQ(u.Order, 12);
+  EXPECT_EQ(u.Order, OrderAttackStation);
   EXPECT_NE(u.Y, 3);
   EXPECT_NE(UnitTable[60301].Y, 3);  // nor its rear cell
   ExpectMapAgreesWithUnits();

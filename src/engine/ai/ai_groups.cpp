@@ -26,7 +26,7 @@ void BuildAIGroups() {
     if (slot == 0) {
       // A fifth unit of one force group has no member slot, so no group order reaches it: it holds
       // (scans and fires where it stands). It still counts, as its loss lowers the group's count.
-      UnitTable[id].Order = 20;
+      UnitTable[id].Order = OrderHold;
       continue;
     }
     if (home != 0 && g.Zone == 0) {

@@ -34,7 +34,7 @@ int LaneBands(const TAiZone& zone) {
 }
 
 int LaneWeight(int cls) {
-  if (cls >= 1 && cls <= 49) return 1;
+  if (IsSmallShipClass(cls)) return 1;
   if (IsTwoCellClass(cls)) return 2;
   return 0;
 }
@@ -198,19 +198,19 @@ void BuildCornerSectors(int z) {
 }
 
 void AssignLanes(int g) {
-  if (!AiGroups.InRange(g)) return;
+  if (g == 0) return;
   TAiGroup& group = AiGroups[g];
   int n = 0;
   int w = 0;
   for (int j = 1; j <= 4; ++j) {
     TUnitId id = group.Members[j];
-    if (id == 0 || !UnitTable.InRange(id)) continue;
+    if (id == 0) continue;
     ++n;
     w += LaneWeight(UnitTable[id].Class);
   }
   for (int j = 1; j <= n && j <= 4; ++j) {
     TUnitId id = group.Members[j];
-    if (id == 0 || !UnitTable.InRange(id)) continue;
+    if (id == 0) continue;
     TUnitRecord& u = UnitTable[id];
     if (j == 1) {
       u.Lane = 1;

@@ -31,7 +31,9 @@ bool IsLand(int x, int y) { return DecodeMapCell(x, y).Land == 1; }
 // A cell a ship may stand on: on the map, no unit, not land.
 bool IsWater(int x, int y) { return OnMap(x, y) && !HoldsUnit(x, y) && !IsLand(x, y); }
 
-std::uint8_t WaitingOrder() { return Objectives[1].Kind == ObjectiveTakeMajorStations ? 12 : 11; }
+std::uint8_t WaitingOrder() {
+  return Objectives[1].Kind == ObjectiveTakeMajorStations ? OrderAttackStation : OrderWaitSector;
+}
 
 // The first cell, ring by ring outwards from (cx, cy), that accept takes; (0, 0) when none on the map.
 TCell NearestCell(int cx, int cy, const std::function<bool(int, int)>& accept) {
@@ -317,7 +319,7 @@ void DeployGroupsInZones() {
       if (cell.X == 0) cell = NearestCell(cx, cy, accepted);
       TUnitRecord& u = UnitTable[id];
       u.Zone = static_cast<std::uint8_t>(z);
-      u.Order = 11;
+      u.Order = OrderWaitSector;
       // No open water anywhere: the unit keeps its cell and heads for its zone from there.
       if (cell.X != 0) MoveUnitFacingDown(id, cell.X, cell.Y);
     }
@@ -339,7 +341,7 @@ void GarrisonEnemyStations() {
     for (TUnitId id : g.Members) {
       if (id == 0) continue;
       int c = UnitTable[id].Class;
-      if (c >= 1 && c <= 9) return false;
+      if (IsTransporterClass(c)) return false;
     }
     return true;
   };
