@@ -66,6 +66,11 @@ TForm1::TForm1() {
   form.OnKeyDown = [this](int& key, ShiftState shift) { FormKeyDown(key, shift); };
   Tblink.OnTimer = [this] { TblinkTimer(); };
   status.btHQ.OnClick = [this] { btHQClick(); };
+  status.btSTAND.OnClick = [this] { btSTANDClick(); };
+  status.BtREPAIR.OnClick = [this] { BtREPAIRClick(); };
+  EKR.OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { EKRMouseDown(b, s, x, y); };
+  EKR.OnMouseMove = [this](ShiftState s, int x, int y) { EKRMouseMove(s, x, y); };
+  EKR.OnMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { EKRMouseUp(b, s, x, y); };
 }
 
 void TForm1::FormActivate() {

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "bitmap.h"
+#include "geometry.h"
+#include "keyboard.h"
 #include "map_view.h"
 #include "message_log.h"
 #include "minimap.h"
@@ -54,13 +56,22 @@ class TForm1 {
   void btHQClick();
   void FormKeyDown(int& key, ShiftState shift);
   void FormClose();
+  void EKRMouseDown(MouseButton button, ShiftState shift, int x, int y);
+  void EKRMouseMove(ShiftState shift, int x, int y);
+  void EKRMouseUp(MouseButton button, ShiftState shift, int x, int y);
+  void btSTANDClick();
+  void BtREPAIRClick();
 
  private:
   void StartBattleOnce();
   void GameOver();
   bool BlinkDue() const;
 
+  // The rubber band's outline from BandOrigin to BandCorner, not-xor: drawn twice it is gone.
+  void DrawBand();
+
   std::uint8_t BlinkPhase = 0;
+  Point BandOrigin, BandCorner;
   // Set from the start of a battle until its first paint, which puts back a loaded game's hull marks.
   bool restoreHullMarks_ = false;
   // A turn notice closed inside the battle start activates the window again.

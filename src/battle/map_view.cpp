@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cell_drawing.h"
+#include "map_geometry.h"
 #include "map_grid.h"
 #include "move_range.h"
 #include "scenario.h"
@@ -193,5 +194,24 @@ void MapView::DrawRangeCircle(TUnitId id) {
 }
 
 void MapView::DrawExplosionFrame(int frame) { Pictures.ExplosionImages.Draw(CellCanvas(), 0, 0, frame); }
+
+void MapView::DrawGroupMoveSquare(int tx, int ty) {
+  const Pen pen = target_.pen;
+  const Brush brush = target_.brush;
+  target_.pen = {clRed, PenMode::NotXor};
+  target_.brush.style = BrushStyle::Clear;
+  target_.Rectangle(ViewPixelX(tx - 3), ViewPixelY(ty - 3), ViewPixelX(tx + 3) + CellSize, ViewPixelY(ty + 3) + CellSize);
+  target_.pen = pen;
+  target_.brush = brush;
+}
+
+void MapView::DrawGroupMoveLine(TUnitId id) {
+  const TUnitRecord& u = UnitTable[id];
+  const Pen pen = target_.pen;
+  target_.pen = {clRed, PenMode::NotXor};
+  target_.MoveTo(ViewPixelX(u.X) + CellSize / 2, ViewPixelY(u.Y) + CellSize / 2);
+  target_.LineTo(ViewPixelX(u.DestX) + CellSize, ViewPixelY(u.DestY) + CellSize);
+  target_.pen = pen;
+}
 
 }  // namespace hv

@@ -38,6 +38,10 @@ class MapView {
   // Not-xor: a second drawing erases it.
   void DrawRangeCircle(TUnitId id);
   void DrawExplosionFrame(int frame);
+  // The group move's marks in red not-xor: the 7 x 7-cell square round the target, and the line
+  // from a member's cell centre to the lower-right corner of its destination's cell.
+  void DrawGroupMoveSquare(int tx, int ty);
+  void DrawGroupMoveLine(TUnitId id);
 
   // A cell is composed once per look and then copied: a battle start, which loads the pictures
   // of the battle, forgets them.

@@ -16,6 +16,8 @@ class ScreenHost : public BattleHost {
   void DrawMapView() override { battle_.mapView.DrawMapView(); }
   void DrawExplosionFrame(int frame) override { battle_.mapView.DrawExplosionFrame(frame); }
   void DrawRangeCircle(std::uint16_t id) override { battle_.mapView.DrawRangeCircle(id); }
+  void DrawGroupMoveSquare(int tx, int ty) override { battle_.mapView.DrawGroupMoveSquare(tx, ty); }
+  void DrawGroupMoveLine(std::uint16_t id) override { battle_.mapView.DrawGroupMoveLine(id); }
 
   void DrawMinimap() override { battle_.minimap.DrawMinimap(); }
   void DrawMinimapFrame() override { battle_.minimap.DrawMinimapFrame(); }
