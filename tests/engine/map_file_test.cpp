@@ -287,13 +287,11 @@ TEST_P(MapLimitsTest, BreakingALimitIsAReadError) {
   const std::string box = host_.CallsStartingWith("MessageBox FATAL ERROR LOADING FILE").at(0);
   EXPECT_NE(box.find("A11_OST.TXT, line "), std::string::npos) << box;
   // Nothing lies outside the size the file declared.
-  for (int x = 1; x <= 100; ++x) {
-    for (int y = 1; y <= 100; ++y) {
+  for (int x = 1; x <= 100; ++x)
+    for (int y = 1; y <= 100; ++y)
       if (x > MapWidth || y > MapHeight) {
         EXPECT_EQ(MapGrid[x][y], 0) << GetParam().what << " " << x << "," << y;
       }
-    }
-  }
   for (int k = 1; k <= StationCount(); ++k) {
     EXPECT_LE(StationTable[k].X, MapWidth);
     EXPECT_LE(StationTable[k].Y, MapHeight);
