@@ -7,6 +7,7 @@
 #include "application.h"
 #include "battle_options.h"
 #include "error_boundary.h"
+#include "notice_window.h"
 #include "open_battle.h"
 #include "screen_host.h"
 #include "sprite_sheets.h"
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
   InitPlatform(argc, argv);
   StartUp();
   TForm1 battle;
-  ScreenHost host(battle);
+  TF70_PORUKA notice;
+  ScreenHost host(battle, &notice);
   SetHost(&host);
   battle.form.SetMainForm();
   RunHandler([&] {
