@@ -175,8 +175,10 @@ void BM_EnemyPhaseLargestDataSetMission(benchmark::State& state) {
 }
 BENCHMARK(BM_EnemyPhaseLargestDataSetMission)->Unit(benchmark::kMicrosecond);
 
-// A whole game of the largest mission, from the game selection to the end of the mission, with
-// the invariants checked after every order and every enemy phase (part of the cost).
+// A whole game of the largest mission, from the game selection to the end of the mission. With
+// checks: the soak test's way, the invariants checked after every order and every enemy phase and
+// every screen call recorded; without: a host that does nothing, the engine's own cost. The
+// difference is what the soak test's checking costs.
 void BM_WholeHeadlessGame(benchmark::State& state) {
   const Largest& largest = FindLargest();
   if (largest.record == 0) {
@@ -192,6 +194,7 @@ void BM_WholeHeadlessGame(benchmark::State& state) {
   setup.time_cap_seconds = 600;
   GameFolder = HV_GAME_DIR;
   setup.kind = KindOf(largest.record);
+  setup.checks = state.range(0) != 0;
   soak::GameReport report;
   for (auto _ : state) {
     report = soak::PlayGame(setup);
@@ -206,7 +209,7 @@ void BM_WholeHeadlessGame(benchmark::State& state) {
   state.counters["per_turn"] = benchmark::Counter(report.turns, benchmark::Counter::kIsIterationInvariantRate |
                                                                      benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_WholeHeadlessGame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeHeadlessGame)->Arg(0)->Arg(1)->ArgNames({"checks"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace hv

@@ -202,6 +202,7 @@ void Runner::Fault(const std::string& what) {
 // A broken invariant is reported with where it first broke; the game goes on, so that one fault
 // does not hide the next, but a break of the same kind (same text but for the numbers) is told once.
 void Runner::Check(const std::string& when) {
+  if (!setup_.checks) return;
   std::vector<std::string> broken = CheckInvariants();
   // A loaded game has its marks back only from the first paint, during the turn notice.
   if (BattleJustLoaded == 0) {
@@ -597,6 +598,7 @@ GameReport Runner::Run() {
   SetHost(&host_);
   SetClock(&clock_);
   host_.clock = &clock_;
+  host_.recording = setup_.checks;
   clock_ = TestClock(36'000'000u + setup_.seed * 7919u, 1);
   report_.name = "record " + std::to_string(setup_.record);
   try {

@@ -23,6 +23,7 @@ struct GameSetup {
   int save_every = 0;             // save and reload at the start of every n-th turn; 0 never
   double time_cap_seconds = 120;  // processor-time limit of the whole game: a hang ends, a busy machine does not
   std::string save_folder;        // where the saved games go (created, and the files removed after)
+  bool checks = true;             // off: no invariant checks and a host that records nothing (the engine's own cost)
   // Called once each mission's battle has started (mission 1, 2, ...); false ends the game there.
   std::function<bool(int mission)> at_battle_start;
   // Called in a campaign once the end window has reset the game, before the next mission is set up.
