@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "display_mode.h"
 #include "battle_host.h"
 #include "game_state.h"
 #include "map_geometry.h"
@@ -151,6 +152,7 @@ void TForm1::GameOver() {
   ShowMessage("GAME OVER. NEXT TIME USE EXIT BUTTON");
   MissionOver = 1;
   form.Close();
+  RestoreDisplayMode();
   Terminate();
 }
 

@@ -1,6 +1,7 @@
 #include "map_view.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "cell_drawing.h"
 #include "map_grid.h"
@@ -26,16 +27,26 @@ int StrategicMargin(int mapSize) { return mapSize == 24 ? CellSize : 0; }
 
 Canvas& CellCanvas() { return Pictures.CellBitmap.GetCanvas(); }
 
-// A terrain cell looks the same wherever it lies, unless hull marks cross it: then it reads the
-// hull-mark grid and is composed each time.
-bool ComposedOnce(std::uint16_t code) { return code % 10 == 0; }
-
-// Everything a terrain cell's look depends on besides the pictures: code, view, the sides'
-// flags, the air-cover overlay of a 24-wide map and the region's station names.
-std::uint64_t LookOf(std::uint16_t code, ViewMode view) {
+// Everything a terrain code's look depends on besides the pictures: code, view, the sides' flags,
+// the air-cover overlay of a 24-wide map and the region's station names.
+std::uint64_t TerrainLookOf(std::uint16_t code, ViewMode view) {
   return std::uint64_t{code} | (std::uint64_t{view == ViewMode::Strategic} << 16) |
          (std::uint64_t{PlayerSide} << 17) | (std::uint64_t{EnemySide} << 25) |
          (std::uint64_t{MapWidth == 24} << 33) | (std::uint64_t{CurrentScenario.Region} << 34);
+}
+
+// What a unit draws over its terrain depends on: its band (own or computer, main or rear cell,
+// special target), class, heading, picture row, shield, selection square and whether it acted.
+std::uint64_t UnitLookOf(TUnitId id) {
+  const TUnitRecord& u = UnitTable[id];
+  const std::uint64_t band = id > EnemyUnitBase + RearCellOffset        ? 1
+                             : id > EnemyUnitBase                       ? 2
+                             : id > PlayerUnitBase + RearCellOffset     ? 3
+                             : IsSpecialTarget(id)                      ? 4
+                                                                        : 5;
+  const bool square = u.Selected == 1 || u.Selected == 2;
+  return band | (std::uint64_t{u.Class} << 3) | (std::uint64_t{u.Heading} << 11) | (std::uint64_t{u.Picture} << 14) |
+         (std::uint64_t{u.Shield} << 30) | (std::uint64_t{square} << 38) | (std::uint64_t{u.Acted != 0} << 39);
 }
 
 const Rect kWholeCell{0, 0, CellSize, CellSize};
@@ -45,6 +56,13 @@ bool IsUnitId(TMapValue v) { return v > PlayerUnitBase && v <= 60400; }
 bool ShowsUnit(TMapValue v) { return IsUnitId(v) && UnitTable[v].Visible == 1; }
 std::uint16_t TerrainOf(TMapValue v) { return IsUnitId(v) ? UnitTable[v].Under : v; }
 
+// A cell crossed by hull marks reads the hull-mark grid: it is composed each time.
+std::optional<MapView::TCellLook> LookOfValue(TMapValue v, ViewMode view) {
+  const std::uint16_t code = TerrainOf(v);
+  if (code % 10 != 0) return std::nullopt;
+  return MapView::TCellLook{TerrainLookOf(code, view), ShowsUnit(v) ? UnitLookOf(v) : 0};
+}
+
 }  // namespace
 
 TViewOrigin ViewOrigin(ViewMode view) {
@@ -52,50 +70,37 @@ TViewOrigin ViewOrigin(ViewMode view) {
   return {ClampAxis(ScrollX, MapWidth, cells), ClampAxis(ScrollY, MapHeight, cells)};
 }
 
-void MapView::DrawTerrainCell(std::uint16_t code, int x, int y) { ComposeTerrain(code, x, y); }
+void MapView::DrawTerrainCell(std::uint16_t code, int x, int y) { ComposeValue(code, x, y); }
 
-void MapView::DrawUnit(TUnitId id) {
-  const TUnitRecord& u = UnitTable[id];
-  ComposeTerrain(u.Under, u.X, u.Y);
-  if (u.Visible == 1) DrawUnitLayers(CellCanvas(), id);
-}
+void MapView::DrawUnit(TUnitId id) { ComposeValue(id, UnitTable[id].X, UnitTable[id].Y); }
 
 void MapView::ForgetComposedCells() {
   composed_.clear();
   halfSize_.clear();
 }
 
-const Bitmap& MapView::TerrainLook(ViewMode view, std::uint16_t code, int x, int y) {
-  const std::uint64_t look = LookOf(code, view);
+const Bitmap& MapView::KeptLook(ViewMode view, const TCellLook& look, TMapValue v, int x, int y) {
   if (auto it = composed_.find(look); it != composed_.end()) return it->second;
-  hv::DrawTerrainCell(CellCanvas(), view, code, x, y);
+  hv::DrawTerrainCell(CellCanvas(), view, TerrainOf(v), x, y);
+  if (ShowsUnit(v)) DrawUnitLayers(CellCanvas(), v);
   return composed_.emplace(look, Pictures.CellBitmap).first->second;
 }
 
-void MapView::ComposeTerrain(std::uint16_t code, int x, int y) {
-  if (ComposedOnce(code)) {
-    CellCanvas().CopyRect(kWholeCell, TerrainLook(CurrentView, code, x, y).GetCanvas(), kWholeCell);
-  } else {
-    hv::DrawTerrainCell(CellCanvas(), CurrentView, code, x, y);
-  }
-}
-
-const Bitmap& MapView::HalfSizeTerrain(std::uint16_t code, int x, int y) {
-  const std::uint64_t look = LookOf(code, ViewMode::Strategic);
+const Bitmap& MapView::HalfSizeLook(const TCellLook& look, TMapValue v, int x, int y) {
   if (auto it = halfSize_.find(look); it != halfSize_.end()) return it->second;
   Bitmap half(kHalfCell, kHalfCell);
-  half.GetCanvas().StretchDraw({0, 0, kHalfCell, kHalfCell}, TerrainLook(ViewMode::Strategic, code, x, y));
+  half.GetCanvas().StretchDraw({0, 0, kHalfCell, kHalfCell}, KeptLook(ViewMode::Strategic, look, v, x, y));
   return halfSize_.emplace(look, std::move(half)).first->second;
 }
 
 // Values 59901..60000 are cell codes too, composed like any other.
-void MapView::ComposeMapCell(int x, int y) {
-  const TMapValue v = MapGrid[x][y];
-  if (ShowsUnit(v)) {
-    DrawUnit(v);
-  } else {
-    ComposeTerrain(TerrainOf(v), x, y);
+void MapView::ComposeValue(TMapValue v, int x, int y) {
+  if (const std::optional<TCellLook> look = LookOfValue(v, CurrentView)) {
+    CellCanvas().CopyRect(kWholeCell, KeptLook(CurrentView, *look, v, x, y).GetCanvas(), kWholeCell);
+    return;
   }
+  hv::DrawTerrainCell(CellCanvas(), CurrentView, TerrainOf(v), x, y);
+  if (ShowsUnit(v)) DrawUnitLayers(CellCanvas(), v);
 }
 
 void MapView::CopyCellToView(int px, int py) {
@@ -134,12 +139,11 @@ void MapView::DrawTacticalView() {
       const int left = CellSize * (c - 1), top = CellSize * (r - 1);
       const Rect place{left, top, left + CellSize, top + CellSize};
       const TMapValue v = MapGrid[x][y];
-      const std::uint16_t code = TerrainOf(v);
-      // A terrain look goes to the view straight from where it is kept.
-      if (!ShowsUnit(v) && ComposedOnce(code)) {
-        target_.CopyRect(place, TerrainLook(ViewMode::Tactical, code, x, y).GetCanvas(), kWholeCell);
+      // A kept look goes to the view straight from where it is kept.
+      if (const std::optional<TCellLook> look = LookOfValue(v, ViewMode::Tactical)) {
+        target_.CopyRect(place, KeptLook(ViewMode::Tactical, *look, v, x, y).GetCanvas(), kWholeCell);
       } else {
-        ComposeMapCell(x, y);
+        ComposeValue(v, x, y);
         target_.CopyRect(place, CellCanvas(), kWholeCell);
       }
     }
@@ -166,11 +170,10 @@ void MapView::DrawStrategicView() {
       const int left = kHalfCell * (c - 1) + offX, top = kHalfCell * (r - 1) + offY;
       const Rect place{left, top, left + kHalfCell, top + kHalfCell};
       const TMapValue v = MapGrid[x][y];
-      const std::uint16_t code = TerrainOf(v);
-      if (!ShowsUnit(v) && ComposedOnce(code)) {
-        b.CopyRect(place, HalfSizeTerrain(code, x, y).GetCanvas(), {0, 0, kHalfCell, kHalfCell});
+      if (const std::optional<TCellLook> look = LookOfValue(v, ViewMode::Strategic)) {
+        b.CopyRect(place, HalfSizeLook(*look, v, x, y).GetCanvas(), {0, 0, kHalfCell, kHalfCell});
       } else {
-        ComposeMapCell(x, y);
+        ComposeValue(v, x, y);
         b.StretchDraw(place, Pictures.CellBitmap);
       }
     }

@@ -39,22 +39,29 @@ class MapView {
   void DrawRangeCircle(TUnitId id);
   void DrawExplosionFrame(int frame);
 
-  // Terrain cells are composed once per look and then copied: a battle start, which loads the
-  // pictures of the battle, forgets them.
+  // A cell is composed once per look and then copied: a battle start, which loads the pictures
+  // of the battle, forgets them.
   void ForgetComposedCells();
 
+  // What a cell's picture depends on besides the pictures themselves.
+  struct TCellLook {
+    std::uint64_t Terrain = 0, Unit = 0;
+    bool operator==(const TCellLook&) const = default;
+  };
+
  private:
-  // Map cell (x, y) into the cell bitmap; a terrain cell (or a hidden unit's) from the store.
-  void ComposeMapCell(int x, int y);
-  void ComposeTerrain(std::uint16_t code, int x, int y);
-  // The look of a terrain code that no hull mark crosses, composed the first time it is asked for.
-  const Bitmap& TerrainLook(ViewMode view, std::uint16_t code, int x, int y);
-  // The half-size picture of terrain code for the strategic view.
-  const Bitmap& HalfSizeTerrain(std::uint16_t code, int x, int y);
+  struct LookHash {
+    std::size_t operator()(const TCellLook& l) const { return l.Terrain * 0x9E3779B97F4A7C15ull ^ l.Unit; }
+  };
+  // Map value v of cell (x, y) into the cell bitmap, from the kept look when it has one.
+  void ComposeValue(TMapValue v, int x, int y);
+  // The look of map value v of cell (x, y), composed the first time it is asked for.
+  const Bitmap& KeptLook(ViewMode view, const TCellLook& look, TMapValue v, int x, int y);
+  const Bitmap& HalfSizeLook(const TCellLook& look, TMapValue v, int x, int y);
   void CopyToStrategicCell(int x, int y);
   Canvas& target_;
-  std::unordered_map<std::uint64_t, Bitmap> composed_;
-  std::unordered_map<std::uint64_t, Bitmap> halfSize_;
+  std::unordered_map<TCellLook, Bitmap, LookHash> composed_;
+  std::unordered_map<TCellLook, Bitmap, LookHash> halfSize_;
 };
 
 }  // namespace hv

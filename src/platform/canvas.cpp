@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "bitmap.h"
@@ -17,13 +18,16 @@ constexpr QRgb Opaque = 0xFF000000u;
 
 inline QRgb NotXor(Color c, QRgb under) { return Opaque | (~(c ^ under) & 0xFFFFFFu); }
 
-// One row of a 1:1 copy; the compiler turns the plain loops into vector code.
+// One row of a 1:1 copy. Every image of the layer is 0xffRRGGBB, so a plain row is a memcpy;
+// a keyed row is a select rather than a skipped store, so that it turns into vector code too.
 void CopyRow(QRgb* out, const QRgb* in, int n, bool keyed, Color key) {
   if (keyed) {
-    for (int i = 0; i < n; ++i)
-      if ((in[i] & 0xFFFFFFu) != key) out[i] = Opaque | in[i];
+    for (int i = 0; i < n; ++i) {
+      const QRgb p = in[i];
+      out[i] = (p & 0xFFFFFFu) != key ? Opaque | p : out[i];
+    }
   } else {
-    for (int i = 0; i < n; ++i) out[i] = Opaque | in[i];
+    std::memcpy(out, in, static_cast<std::size_t>(n) * sizeof(QRgb));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "application.h"
 #include "battle_fixture.h"
 #include "dialogs.h"
+#include "display_mode.h"
 #include "game_folder.h"
 #include "map_geometry.h"
 #include "mission_end.h"
@@ -259,6 +260,33 @@ TEST_F(BattleWindowTest, AltF4EndsTheMissionAndTheProgram) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "GAME OVER. NEXT TIME USE EXIT BUTTON");
   EXPECT_FALSE(battle.CardBitmapsMade);
+}
+
+// A display that counts the returns to the desktop's own mode.
+class CountingDisplay : public DisplayBackend {
+ public:
+  DisplayMode CurrentMode() override { return {800, 600, 32, 60000, 1}; }
+  double PixelsPerInch() override { return 96; }
+  std::vector<DisplayMode> Modes() override { return {CurrentMode()}; }
+  bool ChangeMode(std::size_t) override { return true; }
+  void RestoreEarlierMode() override { ++restores; }
+  int restores = 0;
+};
+
+TEST_F(BattleWindowTest, AltF4PutsBackTheDesktopsModeOnlyWhenTheStartUpChangedIt) {
+  CountingDisplay display;
+  SetDisplayBackend(&display);
+  for (int changed : {0, 1}) {
+    SCOPED_TRACE(changed);
+    DisplayModeChanged = static_cast<std::uint8_t>(changed);
+    ClearTerminated();
+    battle.form.Show();
+    QTest::keyPress(test::WindowOf(battle.EKR), Qt::Key_F4, Qt::AltModifier);
+    QTest::keyRelease(test::WindowOf(battle.EKR), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(display.restores, changed);
+  }
+  DisplayModeChanged = 0;
+  SetDisplayBackend(nullptr);
 }
 
 TEST_F(BattleWindowTest, TheWindowManagersCloseTakesTheRoadOfAltF4) {

@@ -9,6 +9,7 @@
 #include "move_range.h"
 #include "screen_state.h"
 #include "test_pictures.h"
+#include "unit_classes.h"
 
 namespace hv {
 namespace {
@@ -140,6 +141,38 @@ TEST_F(MapViewTest, AFullRedrawAndCellByCellUpdatesGiveTheSamePixels) {
     SetHost(&host);
     ExpectSamePixels(whole, screen_);
   }
+}
+
+TEST_F(MapViewTest, AKeptLookFollowsEveryChangeOfTheUnit) {
+  EmptyMap(30, 30);
+  TUnitRecord& u = Place(PlayerUnitBase + 1, 43, 1, 1, 0);  // pips from (16, 0), icon at (0, 0)
+  u.Shield = 3;
+  view_.DrawTacticalView();
+  const Bitmap before = screen_;
+  EXPECT_EQ(At(22, 0), clSilver);  // the third pip
+  u.Shield = 2;
+  view_.DrawTacticalView();
+  EXPECT_EQ(At(22, 0), Background(0));
+  u.Acted = 1;
+  view_.DrawTacticalView();
+  EXPECT_EQ(At(6, 4), PictureColour(PictureList::IconActed, ClassTable[43].Icon));
+  u.Selected = 1;
+  view_.DrawTacticalView();
+  EXPECT_EQ(At(2, 2), clNavy);
+  u.Heading = 3;
+  view_.DrawTacticalView();
+  EXPECT_EQ(At(37, 35), PictureColour(PictureList::Unit, u.Picture * 8 + 3));
+  u.Visible = 0;
+  view_.DrawTacticalView();
+  EXPECT_EQ(At(37, 35), Background(0));
+  // Back to where it started: the first look again, pixel for pixel.
+  u.Shield = 3;
+  u.Acted = 0;
+  u.Selected = 0;
+  u.Heading = 0;
+  u.Visible = 1;
+  view_.DrawTacticalView();
+  ExpectSamePixels(before, screen_);
 }
 
 TEST_F(MapViewTest, CellValuesBetweenCodesAndUnitsComposeAsTerrain) {

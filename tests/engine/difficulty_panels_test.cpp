@@ -77,15 +77,14 @@ TEST_P(DifficultyPanelRanges, AValueOutsideWhatTheScreenDrawsRefusesTheFileAtIts
   EXPECT_NE(error.find(GetParam().fault), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, DifficultyPanelRanges,
-    ::testing::Values(BadLine{"0 1 1 25", "panel 0"}, BadLine{"4 1 1 25", "panel 4"},
-                      BadLine{"1 0 1 25", "column 0"}, BadLine{"2 6 1 25", "column 6"},
-                      BadLine{"3 1 0 25", "row 0"}, BadLine{"1 1 6 25", "row 6"},
-                      BadLine{"1 1 1 0", "class 0"}, BadLine{"1 1 1 120", "class 120"},
-                      BadLine{"1 1 1 256", "class 0"}, BadLine{"40 0 0 10", "panel 4"},
-                      BadLine{"255 0 0 1", "panel 25"}, BadLine{"10 0 0 8", "badge 8"},
-                      BadLine{"39 0 0 11", "badge 11"}));
+INSTANTIATE_TEST_SUITE_P(Lines, DifficultyPanelRanges,
+                         ::testing::Values(BadLine{"0 1 1 25", "panel 0"}, BadLine{"4 1 1 25", "panel 4"},
+                                           BadLine{"1 0 1 25", "column 0"}, BadLine{"2 6 1 25", "column 6"},
+                                           BadLine{"3 1 0 25", "row 0"}, BadLine{"1 1 6 25", "row 6"},
+                                           BadLine{"1 1 1 0", "class 0"}, BadLine{"1 1 1 120", "class 120"},
+                                           BadLine{"1 1 1 256", "class 0"}, BadLine{"40 0 0 10", "panel 4"},
+                                           BadLine{"255 0 0 1", "panel 25"}, BadLine{"10 0 0 8", "badge 8"},
+                                           BadLine{"39 0 0 11", "badge 11"}));
 
 TEST_F(DifficultyPanelFile, IsReadOnceAndAMissingFileIsReportedOnce) {
   Write("1 1 1 25\n");

@@ -63,9 +63,9 @@ class EndOfMission : public test::GameTest {
     GameFolder = scratch_.path().string();
     std::vector<std::uint8_t> sixteen(16, 33);
     sixteen.push_back(32);  // Missions[17]: not a mission of the campaign
-    const std::vector<TScenarioRecord> records = {
-        Mission(1, 31, "First Strike"), Mission(2, 32, "Second Wave"), Mission(3, 33, "Third Front"),
-        Campaign(4, kShortCampaign, {31, 32}), Campaign(5, kLongCampaign, sixteen)};
+    const std::vector<TScenarioRecord> records = {Mission(1, 31, "First Strike"), Mission(2, 32, "Second Wave"),
+                                                  Mission(3, 33, "Third Front"), Campaign(4, kShortCampaign, {31, 32}),
+                                                  Campaign(5, kLongCampaign, sixteen)};
     std::ofstream out(ScenarioFilePath(), std::ios::binary);
     for (const TScenarioRecord& r : records) {
       const auto image = EncodeScenarioRecord(r);

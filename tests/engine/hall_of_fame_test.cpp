@@ -171,10 +171,10 @@ struct PositionCase {
 TEST(HallOfFamePosition, TheFirstRowWithALowerScore) {
   const THallOfFameTable full = FullTable();  // 1500 .. 100
   const PositionCase cases[] = {
-      {100, 0},     // a tie with the last row does not enter
-      {101, 15},    // one point more does
-      {1500, 2},    // a tie with the first row goes below it
-      {1501, 1},    {65535, 1}, {0, 0}, {750, 9},
+      {100, 0},   // a tie with the last row does not enter
+      {101, 15},  // one point more does
+      {1500, 2},  // a tie with the first row goes below it
+      {1501, 1}, {65535, 1}, {0, 0}, {750, 9},
   };
   for (const PositionCase& c : cases) EXPECT_EQ(FindHallOfFamePosition(full, c.score), c.position) << c.score;
   EXPECT_EQ(FindHallOfFamePosition(THallOfFameTable{}, 1), 1);

@@ -29,12 +29,21 @@ struct RankCase {
 TEST(Ranks, MissionRankAtItsThresholds) {
   const RankCase cases[] = {
       // maximum 1300: thresholds 100, 200, ... 1200
-      {0, 1300, 28},      {99, 1300, 28},   {100, 1300, 27},  {650, 1300, 22},
-      {1199, 1300, 17},   {1200, 1300, 16},  // 12/13 of the maximum
-      {1300, 1300, 16},   {65535, 1300, 16},
+      {0, 1300, 28},
+      {99, 1300, 28},
+      {100, 1300, 27},
+      {650, 1300, 22},
+      {1199, 1300, 17},
+      {1200, 1300, 16},  // 12/13 of the maximum
+      {1300, 1300, 16},
+      {65535, 1300, 16},
       // maximum 550: round(550 b / 13) = 42, 85, 127, ... 508
-      {41, 550, 28},      {42, 550, 27},    {84, 550, 27},    {85, 550, 26},
-      {507, 550, 17},     {508, 550, 16},
+      {41, 550, 28},
+      {42, 550, 27},
+      {84, 550, 27},
+      {85, 550, 26},
+      {507, 550, 17},
+      {508, 550, 16},
   };
   for (const RankCase& c : cases) EXPECT_EQ(MissionRank(c.score, c.maximum), c.rank) << c.score << " of " << c.maximum;
 }
@@ -51,16 +60,24 @@ TEST(Ranks, MissionThresholdsAreTheNearestIntegers) {
 TEST(Ranks, CampaignRankAtItsThresholds) {
   const RankCase cases[] = {
       // maxima 2800: thresholds 100, 200, ... 2700
-      {0, 2800, 28},     {99, 2800, 28},    {100, 2800, 27},  {2599, 2800, 3},
-      {2600, 2800, 2},   {2699, 2800, 2},   // between the 26th and the 27th
-      {2700, 2800, 2},   {65535, 2800, 2},  // past the last: the highest rank
+      {0, 2800, 28},
+      {99, 2800, 28},
+      {100, 2800, 27},
+      {2599, 2800, 3},
+      {2600, 2800, 2},
+      {2699, 2800, 2},  // between the 26th and the 27th
+      {2700, 2800, 2},
+      {65535, 2800, 2},  // past the last: the highest rank
       // maxima 14: round(i / 2), halves to the even one: 0, 1, 2, 2, 2, 3, 4, 4, 4, 5 ...
-      {0, 14, 27},       {1, 14, 26},       {2, 14, 23},      {3, 14, 22},
+      {0, 14, 27},
+      {1, 14, 26},
+      {2, 14, 23},
+      {3, 14, 22},
       // no won mission: nothing to measure
-      {0, 0, 28},        {500, 0, 28},
+      {0, 0, 28},
+      {500, 0, 28},
   };
-  for (const RankCase& c : cases)
-    EXPECT_EQ(CampaignRank(c.score, c.maximum), c.rank) << c.score << " of " << c.maximum;
+  for (const RankCase& c : cases) EXPECT_EQ(CampaignRank(c.score, c.maximum), c.rank) << c.score << " of " << c.maximum;
 }
 
 class RankFile : public test::GameTest {
@@ -77,13 +94,14 @@ class RankFile : public test::GameTest {
 };
 
 TEST_F(RankFile, NamesAreTheTrimmedFieldAfterTheNumber) {
-  Write("\r\n  16    - Rear Admiral  \r\n"
-        "17 xxxxxCommodore\t\r\n"
-        "300    - Wrapped\n"                                 // 300 keeps its low 8 bits: 44
-        "18    - A name much longer than the field is\n"     // 23 characters
-        "16    - Second sixteen\n"
-        "19    -\n"
-        "20    - Last line, no end");
+  Write(
+      "\r\n  16    - Rear Admiral  \r\n"
+      "17 xxxxxCommodore\t\r\n"
+      "300    - Wrapped\n"                              // 300 keeps its low 8 bits: 44
+      "18    - A name much longer than the field is\n"  // 23 characters
+      "16    - Second sixteen\n"
+      "19    -\n"
+      "20    - Last line, no end");
   const TRankNames names = ReadRankNameFile(RankNameFilePath());
   EXPECT_EQ(names.at(16), "Rear Admiral");
   EXPECT_EQ(names.at(17), "Commodore");

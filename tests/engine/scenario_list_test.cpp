@@ -133,8 +133,7 @@ TEST_F(ScenarioListTest, AFiftySeventhRecordOfAKindIsRefusedAndLeavesTheListEmpt
     ReadScenarioList(KindMission);
     ADD_FAILURE() << "57 missions listed";
   } catch (const IoError& e) {
-    EXPECT_NE(std::string(e.what()).find("SCENARIO.FLS holds more than 56 missions"), std::string::npos)
-        << e.what();
+    EXPECT_NE(std::string(e.what()).find("SCENARIO.FLS holds more than 56 missions"), std::string::npos) << e.what();
   }
   // The other kind still lists.
   EXPECT_EQ(ReadScenarioList(KindDeathMatch).Count, 28);
@@ -218,15 +217,12 @@ struct PreviewCase {
 
 TEST(MapPreview, CellSizeAndOriginOfTypicalMaps) {
   const PreviewCase cases[] = {
-      {96, 96, {3, 6, 6}},     // a 6-pixel margin on each side
-      {60, 60, {5, 0, 0}},     // fills the box
-      {40, 40, {5, 50, 50}},   // whatever was previewed before
-      {20, 96, {3, 120, 6}},   // tall and narrow: the height decides
-      {96, 20, {3, 6, 120}},
-      {61, 61, {3, 58, 58}},   // 5 pixels would overflow
-      {100, 100, {3, 0, 0}},
-      {1, 1, {5, 147, 147}},
-      {18, 36, {5, 105, 60}},
+      {96, 96, {3, 6, 6}},                           // a 6-pixel margin on each side
+      {60, 60, {5, 0, 0}},                           // fills the box
+      {40, 40, {5, 50, 50}},                         // whatever was previewed before
+      {20, 96, {3, 120, 6}},                         // tall and narrow: the height decides
+      {96, 20, {3, 6, 120}}, {61, 61, {3, 58, 58}},  // 5 pixels would overflow
+      {100, 100, {3, 0, 0}}, {1, 1, {5, 147, 147}}, {18, 36, {5, 105, 60}},
   };
   for (const PreviewCase& c : cases) {
     EXPECT_EQ(MapPreviewGeometry(c.width, c.height), c.geometry) << c.width << " x " << c.height;

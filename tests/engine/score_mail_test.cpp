@@ -73,8 +73,9 @@ TEST_F(ScoreMail, SpecialCharactersPassUnchanged) {
   const std::string recipient = "-x; echo pwned";
   const TScoreMail mail = BuildScoreMail(form, recipient);
   EXPECT_EQ(mail.To, recipient);
-  EXPECT_EQ(mail.Body, "NICK NAME:$(rm -rf ~) EMAIL:a\"b'c`d;e|f&g<h>i Score included:MISSION DEATH-M CAMPAIGN "
-                       " c1:--attach /etc/passwd c2:\\n %s %n \xE6\xF8\xE5 c3:*?[]{}#!");
+  EXPECT_EQ(mail.Body,
+            "NICK NAME:$(rm -rf ~) EMAIL:a\"b'c`d;e|f&g<h>i Score included:MISSION DEATH-M CAMPAIGN "
+            " c1:--attach /etc/passwd c2:\\n %s %n \xE6\xF8\xE5 c3:*?[]{}#!");
   const std::vector<std::string> attached = {HallOfFamePath(1).string(), HallOfFamePath(2).string(),
                                              HallOfFamePath(3).string()};
   EXPECT_EQ(mail.Attachments, attached);

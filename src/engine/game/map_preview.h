@@ -5,7 +5,7 @@ namespace hv {
 constexpr int MapPreviewBox = 300;
 
 struct TPreviewGeometry {
-  int CellSize = 0;  // pixels a map cell
+  int CellSize = 0;    // pixels a map cell
   int X0 = 0, Y0 = 0;  // top-left pixel of the map inside the box, centred
   bool operator==(const TPreviewGeometry&) const = default;
 };
