@@ -111,7 +111,7 @@ void SetUpLargeMission() {
       TUnitId id = Place(static_cast<TUnitId>(EnemyUnitBase + ++k), classes[pick(0, 9)], x, y);
       UnitTable[id].Group = static_cast<std::uint8_t>(g);
       UnitTable[id].Zone = static_cast<std::uint8_t>(zone);
-      UnitTable[id].Order = zone <= 4 ? 0 : 11;
+      UnitTable[id].Order = zone <= 4 ? OrderNone : OrderWaitSector;
       group.Members[m] = id;
       ++group.MemberCount;
     }

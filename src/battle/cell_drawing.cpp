@@ -33,10 +33,6 @@ const HeadingRow kIconWarStar = {{30, 1}, {30, 1}, {30, 1}, {30, 1}, {30, 1}, {3
 const HeadingRow kIconStealth = {{28, 0}, {0, 34}, {0, 34}, {0, 0}, {0, 0}, {28, 0}, {0, 0}, {0, 0}};
 const HeadingRow kIconOther = {{0, 0}, {0, 34}, {0, 34}, {0, 0}, {0, 0}, {28, 0}, {0, 0}, {0, 0}};
 
-bool IsWarStarClass(int c) { return c >= 35 && c <= 39; }
-bool IsRadarStationClass(int c) { return c >= 107 && c <= 109; }
-bool IsMothershipClass(int c) { return c >= 70 && c <= 79; }
-
 Offset ByHeading(const HeadingRow& row, int heading) {
   if (heading < 0 || heading > 7) throw RangeError("heading " + std::to_string(heading) + " outside 0..7");
   return row[heading];

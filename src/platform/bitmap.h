@@ -9,6 +9,10 @@
 
 namespace hv {
 
+// The largest picture side a file may declare. The game's own pictures are at most 800 x 600; a
+// file claiming more is refused before anything is allocated for it.
+constexpr int LargestPictureSide = 4096;
+
 class Bitmap {
  public:
   Bitmap();                        // 0 x 0
@@ -25,7 +29,8 @@ class Bitmap {
   // New size; the picture is kept at the top left, new pixels are white.
   void SetSize(int width, int height);
 
-  // Throws IoError when the file is missing or not a bitmap the layer can read.
+  // Throws IoError naming the file when it is missing, not a bitmap the layer can read, larger
+  // than LargestPictureSide or shorter than its header declares; the bitmap is then unchanged.
   void LoadFromFile(const std::filesystem::path& path);
 
   Canvas& GetCanvas();

@@ -29,6 +29,12 @@ void OnError(j_common_ptr info) {
 
 void Quiet(j_common_ptr) {}
 
+// A warning (level -1) means corrupt or truncated data, which libjpeg would hide as grey: it is
+// an error of the file here. Trace messages (level 0 and up) stay quiet.
+void OnMessage(j_common_ptr info, int level) {
+  if (level < 0) OnError(info);
+}
+
 // Decodes into rgb (3 bytes a pixel); false with message set on failure. Nothing here has a
 // destructor, so the long jump of the error handler skips no cleanup.
 bool Decode(const std::vector<unsigned char>& data, int& width, int& height, std::vector<unsigned char>& rgb,
@@ -38,6 +44,7 @@ bool Decode(const std::vector<unsigned char>& data, int& width, int& height, std
   info.err = jpeg_std_error(&err.base);
   err.base.error_exit = OnError;
   err.base.output_message = Quiet;
+  err.base.emit_message = OnMessage;
   if (setjmp(err.jump)) {
     std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
     jpeg_destroy_decompress(&info);
@@ -46,6 +53,12 @@ bool Decode(const std::vector<unsigned char>& data, int& width, int& height, std
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
+  if (info.image_width > LargestPictureSide || info.image_height > LargestPictureSide) {
+    std::snprintf(message, JMSG_LENGTH_MAX, "picture of %u x %u pixels is too large", info.image_width,
+                  info.image_height);
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   width = static_cast<int>(info.output_width);
@@ -74,6 +87,7 @@ void LoadJpegFile(const std::filesystem::path& path, Bitmap& into) {
                   "\"");
   into.SetSize(width, height);
   QImage& img = into.GetCanvas().Image();
+  if (img.isNull()) throw IoError("Not enough memory for the picture \"" + path.string() + "\"");
   for (int y = 0; y < height; ++y) {
     QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(y));
     const unsigned char* p = rgb.data() + static_cast<std::size_t>(y) * width * 3;

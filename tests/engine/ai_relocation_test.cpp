@@ -1,7 +1,10 @@
 #include "ai_relocation.h"
 
+#include "ai_attacks.h"
 #include "ai_fixture.h"
+#include "ai_sectors.h"
 #include "enemy_phase.h"
+#include "errors.h"
 #include "random.h"
 
 namespace hv {
@@ -167,6 +170,37 @@ TEST_F(Relocation, RelocationPicksOnlyNeighboursWithRoom) {
     EXPECT_EQ(AiGroups[1].Zone, 7);  // 6 is full and home zone 1 is of size 6
     AiGroups[1] = TAiGroup{};
     AiGroups[1].Number = 1;
+  }
+}
+
+// 0 is an empty member slot or no group; any other id outside its table is corrupt state, which
+// the tables report instead of the rules passing over it.
+TEST_F(Relocation, CorruptGroupAndMemberIdsAreReported) {
+  struct Case {
+    const char* what;
+    void (*corrupt)(TUnitId unit);
+    void (*run)(TUnitId unit);
+  };
+  const Case cases[] = {
+      {"member beyond the unit table", [](TUnitId) { AiGroups[1].Members[2] = 60401; },
+       [](TUnitId) { SendGroupToZoneCentre(1); }},
+      {"member beyond the unit table, sector draw", [](TUnitId) { AiGroups[1].Members[2] = 60401; },
+       [](TUnitId) { SendGroupToLanes(1); }},
+      {"group beyond the group table", [](TUnitId u) { UnitTable[u].Group = 21; },
+       [](TUnitId u) { RelocateGroup(u); }},
+      {"group beyond the group table, sector", [](TUnitId u) { UnitTable[u].Group = 21; },
+       [](TUnitId u) { AssignSector(UnitTable[u].Group); }},
+      {"unit beyond the unit table", [](TUnitId) {}, [](TUnitId) { CheckZoneArrival(60401); }},
+      {"member beyond the unit table, lanes", [](TUnitId) { AiGroups[1].Members[2] = 60401; },
+       [](TUnitId) { AssignLanes(1); }},
+      {"sighted unit beyond the unit table", [](TUnitId) {}, [](TUnitId) { SendAttackersToUnit(60401); }},
+  };
+  for (const Case& c : cases) {
+    test::StartFreshGame(KindDeathMatch);
+    Layout();
+    const TUnitId u = GroupIn(1, 5, 1);
+    c.corrupt(u);
+    EXPECT_THROW(c.run(u), RangeError) << c.what;
   }
 }
 

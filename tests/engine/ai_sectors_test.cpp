@@ -257,7 +257,7 @@ TEST_F(LaneAssignment, DestroyedMembersStillCountAndGroupZeroIsIgnored) {
   AssignLanes(2);
   EXPECT_EQ(UnitTable[EnemyUnitBase + 2].Lane, 3);
   EXPECT_NO_THROW(AssignLanes(0));
-  EXPECT_NO_THROW(AssignLanes(21));
+  EXPECT_THROW(AssignLanes(21), RangeError);  // a group number outside the table is corruption
 }
 
 TEST_F(ZoneSectors, ZoneAndSectorLookupRefuseUnsetNumbers) {

@@ -179,6 +179,24 @@ TEST_F(Defences, ZeroChanceOrZeroValueMakesNothing) {
   EXPECT_EQ(EnemyUnitCount, 0);
 }
 
+// Seeded from a time of day of 0, every re-seeded draw of 0..100 is 0, which is at most a chance
+// of 0: only the zero test itself keeps a count of 0 from making a unit.
+TEST_F(Defences, AZeroValueMakesNothingEvenWhenTheDrawIsZero) {
+  StillTimeClock zero(0);
+  SetClock(&zero);
+  ASSERT_EQ(FreshRandom(101), 0u);
+  Fill(1, 1, 40, 30, kTile59);
+  Fill(1, 1, 10, 10, kTile8);
+  AddStation(20, 20, 2);
+  PlaceTile59Defences(0, 5);
+  PlaceTile8Defences(0, 5);
+  PlaceStationDefences(0, 5);
+  EXPECT_EQ(EnemyUnitCount, 0);
+  PlaceStationDefences(1, 5);  // the same draw with a chance of 1 makes one
+  EXPECT_EQ(EnemyUnitCount, 1);
+  SetClock(&clock);
+}
+
 TEST_F(Defences, TileEightPlacesItsCountAroundEachCell) {
   MapGrid[10][10] = kTile8;
   MapGrid[20][20] = kTile8;

@@ -168,39 +168,21 @@ TEST_F(Deployment, TimerShowsTheNoticeOnceTheBattleWindowIsActive) {
   EXPECT_EQ(Notices(52), 1);
 }
 
+// The one land cell is where an aircraft that took off this turn comes back.
 TEST_F(Deployment, TimerEndsADeploymentThatCanNeverBeDone) {
-  struct Case {
-    const char* what;
-    void (*set)();
-  };
-  const Case cases[] = {
-      // The one land cell is where an aircraft that took off this turn comes back.
-      {"a take-off cell",
-       [] {
-         Land(10, 9, 10, 9);
-         TUnitRecord& a = test::PlaceUnit(P4, 80, 15, 15);
-         a.Acted = 1;
-         a.TargetX = 10;
-         a.TargetY = 9;
-         Bought(P1, 100);
-       }},
-      // Every slot was taken: the purchase made nothing to place.
-      {"nothing made",
-       [] {
-         Land(8, 8, 12, 12);
-         DeploymentMode = 1;
-       }},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    host.calls.clear();
-    c.set();
-    EXPECT_TRUE(DeploymentTimerTick()) << c.what;
-    EXPECT_EQ(DeploymentMode, 0) << c.what;
-    EXPECT_EQ(Notices(51), 1) << c.what;
-    EXPECT_TRUE(WaitingForDeployment().empty()) << c.what;
-    EXPECT_EQ(host.CallsStartingWith("MessageBox").size(), 0u) << c.what;
-  }
+  Land(10, 9, 10, 9);
+  TUnitRecord& a = test::PlaceUnit(P4, 80, 15, 15);
+  a.Acted = 1;
+  a.TargetX = 10;
+  a.TargetY = 9;
+  Bought(P1, 100);
+  EXPECT_TRUE(DeploymentTimerTick());
+  EXPECT_EQ(Notices(52), 1);
+  EXPECT_EQ(Notices(250), 1);
+  EXPECT_EQ(Notices(51), 1);
+  EXPECT_EQ(DeploymentMode, 0);
+  EXPECT_TRUE(WaitingForDeployment().empty());
+  EXPECT_TRUE(host.CallsStartingWith("MessageBox").empty());
 }
 
 TEST_F(Deployment, NoListedUnitOutsideADeployment) {

@@ -40,6 +40,7 @@ TScenarioRecord Mission(std::uint16_t id, std::uint8_t code, const char* name) {
   r.Name = name;
   r.PlayerSide = 4;
   r.EnemySide = 9;
+  r.MapNumber = 1;
   return r;
 }
 
@@ -239,6 +240,27 @@ TEST_F(EndOfMission, AnUnreadableScenarioFileChangesNothing) {
   EXPECT_EQ(CampaignState, before);
   EXPECT_EQ(UnitTable[60001].Alive, 1);
   EXPECT_EQ(GameKind, KindCampaign);
+}
+
+TEST_F(EndOfMission, ANextMissionWithoutARecordIsNamedAndChangesNothing) {
+  StartCampaign(4, 1);
+  Finish(ResultVictory, 300, 50);
+  std::vector<TScenarioRecord> records = ReadScenarioFile();
+  records[1].Code = 99;  // mission 2 of the campaign, code 32, is gone
+  std::ofstream out(ScenarioFilePath(), std::ios::binary | std::ios::trunc);
+  for (const TScenarioRecord& r : records) {
+    const auto image = EncodeScenarioRecord(r);
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  }
+  out.close();
+  const TCampaignState before = CampaignState;
+  try {
+    ContinueAfterMission();
+    ADD_FAILURE() << "a missing mission is announced";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find("no mission of code 32"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(CampaignState, before);
 }
 
 TEST_F(EndOfMission, ScenarioNamesByRecordNumber) {

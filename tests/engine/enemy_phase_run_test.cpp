@@ -14,7 +14,7 @@
 namespace hv {
 namespace {
 
-class EnemyPhaseRun : public test::AiFixture {
+class EnemyPhaseRunBase : public test::AiFixture {
  protected:
   // Home zone 1 -> zone 5 (12 cells) -> zone 7 (12 cells); zone 6 guards the player's major station.
   void Mission() {
@@ -47,6 +47,8 @@ class EnemyPhaseRun : public test::AiFixture {
       }
   }
 };
+
+class EnemyPhaseRun : public EnemyPhaseRunBase {};
 
 TEST_F(EnemyPhaseRun, OpensWithTheTurnLineAndEndsInactive) {
   Mission();
@@ -317,6 +319,31 @@ TEST_F(EnemyPhaseRun, LongRunsStayConsistent) {
     EXPECT_EQ(EnemyPhaseActive, 0);
   }
 }
+
+}  // namespace
+}  // namespace hv
+
+namespace hv {
+namespace {
+
+// A unit whose step has no destination of its own (target 0, 0) stands and scans where it is;
+// it never walks toward the map's corner.
+class NoDestination : public EnemyPhaseRunBase, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NoDestination, TheUnitStandsWhereItIs) {
+  Mission();
+  GroupZone(1, 5);
+  TUnitId a = Enemy(1, 43, 14, 10, 1, GetParam());
+  UnitTable[a].TargetX = 0;
+  UnitTable[a].TargetY = 0;
+  TurnNumber = 2;
+  RunEnemyPhase();
+  EXPECT_EQ(UnitTable[a].X, 14);
+  EXPECT_EQ(UnitTable[a].Y, 10);
+  ExpectConsistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, NoDestination, ::testing::Values(OrderToLane, OrderToZone, OrderAttackStation));
 
 }  // namespace
 }  // namespace hv

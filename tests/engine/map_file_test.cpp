@@ -279,10 +279,23 @@ std::string Stations(int n) {
 
 TEST_P(MapLimitsTest, BreakingALimitIsAReadError) {
   WriteMap(11, GetParam().text);
-  LoadMapFile(11);
+  EXPECT_FALSE(LoadMapFile(11));
   EXPECT_EQ(Boxes(), 1) << GetParam().what;
   EXPECT_LE(StationCount(), 25);
   EXPECT_LE(AiZoneCount, 22);
+  // The box tells the file and the line under its fixed text.
+  const std::string box = host_.CallsStartingWith("MessageBox FATAL ERROR LOADING FILE").at(0);
+  EXPECT_NE(box.find("A11_OST.TXT, line "), std::string::npos) << box;
+  // Nothing lies outside the size the file declared.
+  for (int x = 1; x <= 100; ++x)
+    for (int y = 1; y <= 100; ++y)
+      if (x > MapWidth || y > MapHeight) EXPECT_EQ(MapGrid[x][y], 0) << GetParam().what << " " << x << "," << y;
+  for (int k = 1; k <= StationCount(); ++k) {
+    EXPECT_LE(StationTable[k].X, MapWidth);
+    EXPECT_LE(StationTable[k].Y, MapHeight);
+  }
+  for (int z = 1; z <= 26; ++z)
+    for (int n : AiZones[z].Neighbours) EXPECT_LE(n, 26) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,6 +306,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMap{"y 101", "20 20 1\n1 13 5 101\n0 0 0 0\n"},
                       BadMap{"26 stations", "30 30 1\n" + Stations(26) + "0 0 0 0\n"},
                       BadMap{"zone 27", "30 30 1\n0 0 0 0\n" + kZoneHeader + "27 6 1 1 0 0 0 0 0 1 0\n0\n"},
+                      BadMap{"station outside the declared size", "36 36 1\n1 3 90 90\n0 0 0 0\n"},
+                      BadMap{"tile beyond the width", "20 30 1\n1 13 25 5\n0 0 0 0\n"},
+                      BadMap{"body beyond the height", "30 20 1\n1 58 5 25\n0 0 0 0\n"},
+                      BadMap{"label beyond the height", "30 20 1\n1 101 5 21\n0 0 0 0\n"},
+                      BadMap{"zone corner outside", "36 36 1\n0 0 0 0\n" + kZoneHeader + "5 6 200 3 0 0 0 0 0 1 0\n0\n"},
+                      BadMap{"zone row outside", "36 36 1\n0 0 0 0\n" + kZoneHeader + "5 6 3 37 0 0 0 0 0 1 0\n0\n"},
+                      BadMap{"zone neighbour 47", "36 36 1\n0 0 0 0\n" + kZoneHeader + "5 6 1 1 6 47 0 0 0 1 0\n0\n"},
                       BadMap{"zone station above count",
                              "30 30 1\n1 3 5 5\n0 0 0 0\n" + kZoneHeader + "5 6 1 1 0 0 0 0 0 1 2\n0\n"}),
     [](const ::testing::TestParamInfo<BadMap>& param) {

@@ -106,7 +106,7 @@ TEST_F(ZoneDeployment, TheQuotaFillsEveryZoneBeforeAnyGetsASecondGroup) {
     for (TUnitId id : AiGroups[g].Members) {
       if (id == 0) continue;
       const TUnitRecord& u = UnitTable[id];
-      EXPECT_EQ(u.Order, 11);
+      EXPECT_EQ(u.Order, OrderWaitSector);
       EXPECT_EQ(u.Heading, 2);
       EXPECT_EQ(u.Zone, AiGroups[g].Zone);
       EXPECT_LE(std::abs(u.X - (zone.X + 5)), 4);
@@ -144,7 +144,7 @@ TEST_F(ZoneDeployment, AZoneWithoutWaterLeavesTheMemberWhereItIsAndOnItsWay) {
   EXPECT_EQ(AiGroups[2].Zone, 5);
   EXPECT_EQ(UnitTable[60202].X, before.X);
   EXPECT_EQ(UnitTable[60202].Zone, 5);
-  EXPECT_EQ(UnitTable[60202].Order, 11);
+  EXPECT_EQ(UnitTable[60202].Order, OrderWaitSector);
   ExpectMapAgreesWithUnits();
 }
 
@@ -237,7 +237,7 @@ TEST_F(Garrisons, ARowWithoutWaterFallsBackToTheNearestOpenCell) {
   GarrisonEnemyStations();
   const TUnitRecord& u = UnitTable[60201];
   EXPECT_EQ(u.Zone, 5);
-  EXPECT_EQ(u.Order, 12);
+  EXPECT_EQ(u.Order, OrderAttackStation);
   EXPECT_NE(u.Y, 3);
   EXPECT_NE(UnitTable[60301].Y, 3);  // nor its rear cell
   ExpectMapAgreesWithUnits();
@@ -319,6 +319,30 @@ TEST_F(Placement, SpecialNamesGoToTheFirstUnitOfTheirClass) {
   EXPECT_EQ(UnitTable[60003].Name, "");
   EXPECT_EQ(UnitTable[60201].Name, "Dread");
   EXPECT_EQ(CurrentScenario.SpecialClass2, 63);
+}
+
+}  // namespace
+}  // namespace hv
+
+namespace hv {
+namespace {
+
+// The only open water lies in row 1, where a two-cell ship heading down would have its rear cell
+// above the map: the member keeps its cell instead.
+TEST_F(ZoneDeployment, AShipIsNeverSetOnRowOneWithItsRearAboveTheMap) {
+  AiZoneCount = 1;
+  CurrentScenario.DeployClasses1 = 150;  // 50..59
+  ComputerGroups({{53}});
+  const TUnitRecord& ship = UnitTable[60201];
+  ASSERT_EQ(ship.Alive, 1);
+  ASSERT_GT(ship.Y, 2);
+  Fill(1, 2, 40, 30, kLand);
+  const TUnitRecord before = ship;
+  EXPECT_NO_THROW(DeployGroupsInZones());
+  EXPECT_EQ(ship.X, before.X);
+  EXPECT_EQ(ship.Y, before.Y);
+  EXPECT_GE(UnitTable[60301].Y, 1);
+  ExpectMapAgreesWithUnits();
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(SetUpMissionRun, BuildsTheWholeMissionFromTheFiles) {
   EXPECT_LE(garrisons, 1);
   for (TUnitId id : AiGroups[1].Members) {
     if (id != 0) {
-      EXPECT_EQ(UnitTable[id].Order, AiGroups[1].Zone == 5 ? 12 : 11);
+      EXPECT_EQ(UnitTable[id].Order, AiGroups[1].Zone == 5 ? OrderAttackStation : OrderWaitSector);
     }
   }
   ExpectEveryLiveUnitPlaced();

@@ -115,6 +115,46 @@ TEST_F(MissionSetup, ANonNumberBeforeOrInsideTheEntryIsAnInputError) {
   EXPECT_THROW(LoadForces(30, 1), IoError);
 }
 
+// The whole entry is checked before any unit is made; the refusal names the file, the line and
+// the group.
+struct BadForce {
+  const char* what;
+  ForceGroup group;  // group 3, after two good ones
+  const char* expected;
+};
+
+class BadForceLists : public MissionSetup, public ::testing::WithParamInterface<BadForce> {};
+
+TEST_P(BadForceLists, AreRefusedBeforeAnyUnitIsMade) {
+  WriteForces(ForceEntry(31, {{40, 1, 0, 0}, {43, 2, 30, 1}, GetParam().group}));
+  const auto units = UnitTable;
+  const auto map = MapGrid;
+  try {
+    LoadForces(30, 1);
+    ADD_FAILURE() << "accepted";
+  } catch (const IoError& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find("TAKT.TXT, line 3: force group 3 of entry 31: " + std::string(GetParam().expected)),
+              std::string::npos)
+        << text;
+  }
+  EXPECT_TRUE(UnitTable == units);
+  EXPECT_TRUE(MapGrid == map);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, BadForceLists,
+    ::testing::Values(BadForce{"class_237", {237, 1, 0, 0}, "class 237"},
+                      BadForce{"class_without_a_table_entry", {5, 2, 0, 0}, "class 5"},
+                      BadForce{"class_b_above_the_table", {43, 1, 151, 1}, "class 151"}),
+    [](const ::testing::TestParamInfo<BadForce>& param) { return std::string(param.param.what); });
+
+TEST_F(MissionSetup, AClassBWithoutUnitsIsNotLookedAt) {
+  WriteForces(ForceEntry(31, {{40, 1, 237, 0}}));
+  LoadForces(30, 1);
+  EXPECT_EQ(EnemyUnitCount, 1);
+}
+
 TEST_F(MissionSetup, ASideNeverGoesPastItsBand) {
   MapWidth = 100;
   MapHeight = 100;

@@ -71,6 +71,9 @@ TEST_F(MissionStart, ANewMissionStartsWithoutTheLastResult) {
   rec.Id = 1;
   rec.Code = 10;
   rec.Kind = KindMission;
+  rec.PlayerSide = 1;
+  rec.EnemySide = 2;
+  rec.MapNumber = 1;
   rec.Objective1.Kind = ObjectiveDestroyAll;
   auto image = EncodeScenarioRecord(rec);
   std::ofstream(scratch.path() / "BAZE" / "SCEN" / "SCENARIO.FLS", std::ios::binary)

@@ -114,9 +114,9 @@ TEST_F(OrdersTest, SpacingRule) {
   // Player units and the exceptions accept every cell.
   Place(P1, 10, 30, 30);
   EXPECT_TRUE(IsSpacedCell(P1, 21, 21));
-  e.Order = 12;
+  e.Order = OrderAttackStation;
   EXPECT_TRUE(IsSpacedCell(E1, 21, 21));
-  e.Order = 0;
+  e.Order = OrderNone;
   for (int cls : {20, 30}) {
     e.Class = static_cast<std::uint8_t>(cls);
     EXPECT_TRUE(IsSpacedCell(E1, 21, 21)) << cls;
@@ -145,7 +145,7 @@ TEST_F(OrdersTest, ComputerUnitsKeepTheirSpacing) {
 
   // Attacking a zone station it may close up.
   TUnitRecord& f = Place(E3, 40, 10, 20);
-  f.Order = 12;
+  f.Order = OrderAttackStation;
   Place(60204, 40, 15, 20);
   Order(E3, 14, 20);
   ExecuteOrder(E3);
@@ -412,7 +412,7 @@ TEST_F(OrdersTest, FixedAndHoldingUnitsDoNotMove) {
   EXPECT_EQ(gun.DestX, 0);
 
   TUnitRecord& hold = Place(E1, 40, 20, 20);
-  hold.Order = 20;
+  hold.Order = OrderHold;
   Order(E1, 22, 20);
   ExecuteOrder(E1);
   EXPECT_EQ(hold.X, 20);

@@ -38,6 +38,8 @@ class SavedGames : public test::BattleFixture {
     rec.Name = "Operation Test/One";
     rec.MapNumber = 7;
     rec.Region = 1;
+    rec.PlayerSide = 1;
+    rec.EnemySide = 11;
     rec.Objective1.Kind = ObjectiveTakeMajorStations;
     rec.Objective1.Major = 10;
     rec.Objective1.Victory = 15;
@@ -80,7 +82,7 @@ class SavedGames : public test::BattleFixture {
     Place(60004, 43, 12, 12);
     Place(60201, 63, 15, 15, 3);            // diagonal battleship
     UnitTable[60201].Group = 1;
-    UnitTable[60201].Order = 11;
+    UnitTable[60201].Order = OrderWaitSector;
     Place(60202, 80, 20, 20);               // a computer aircraft over its station
     AiGroupCount = 1;
 

@@ -57,8 +57,11 @@ TScenarioRecord Objective1Record(std::uint16_t id, std::uint8_t kind, std::uint8
   r.Id = id;
   r.Code = static_cast<std::uint8_t>(100 + id);
   r.Kind = KindMission;
-  r.Objective1 = TObjective{kind, major, victory, minor, 0, 7, 3, 2, 0, 0, turnLimit};
-  r.Objective2 = TObjective{kind, major, victory, minor, 0, 7, 3, 2, 0, 0, turnLimit};
+  r.PlayerSide = 1;
+  r.EnemySide = 2;
+  r.MapNumber = 1;
+  r.Objective1 = TObjective{kind, major, victory, minor, 0, 43, 3, 2, 0, 0, turnLimit};
+  r.Objective2 = TObjective{kind, major, victory, minor, 0, 43, 3, 2, 0, 0, turnLimit};
   return r;
 }
 
@@ -301,19 +304,19 @@ TEST_F(ScenarioFileTest, DifficultyAdjustsObjectiveOneOnly) {
   };
   // Objective fields: Kind, Major, Victory, Minor, r, TargetClass, TargetCount, Destination, Arrived, r, TurnLimit.
   const Case cases[] = {
-      {Cadet, 5, 4, 46, 58, 0, {5, 6, 48, 60, 0, 7, 3, 2, 0, 0, 0}},
-      {Captain, 5, 4, 46, 58, 0, {5, 4, 46, 58, 0, 7, 3, 2, 0, 0, 0}},
-      {Admiral, 5, 4, 46, 58, 0, {5, 3, 44, 56, 0, 7, 3, 2, 0, 0, 0}},
-      {Cadet, 1, 18, 22, 26, 9, {1, 20, 24, 28, 0, 7, 3, 2, 0, 0, 9}},
-      {Admiral, 1, 0, 1, 26, 9, {1, 255, 255, 24, 0, 7, 3, 2, 0, 0, 9}},  // byte arithmetic
-      {Cadet, 2, 6, 5, 4, 14, {2, 6, 5, 4, 0, 7, 3, 2, 0, 0, 17}},
-      {Admiral, 2, 6, 5, 4, 14, {2, 6, 5, 4, 0, 7, 3, 2, 0, 0, 12}},
-      {Admiral, 4, 4, 3, 2, 0, {4, 4, 3, 2, 0, 7, 3, 2, 0, 0, 0}},
-      {Cadet, 4, 4, 3, 2, 0, {4, 4, 3, 2, 0, 7, 3, 2, 0, 0, 3}},
-      {Cadet, 3, 9, 12, 16, 5, {3, 9, 12, 16, 0, 7, 3, 2, 0, 0, 5}},
-      {Admiral, 3, 9, 12, 16, 5, {3, 9, 12, 16, 0, 7, 3, 2, 0, 0, 5}},
-      {Cadet, 6, 9, 12, 16, 5, {6, 9, 12, 16, 0, 7, 3, 2, 0, 0, 5}},
-      {Admiral, 6, 9, 12, 16, 5, {6, 9, 12, 16, 0, 7, 3, 2, 0, 0, 5}},
+      {Cadet, 5, 4, 46, 58, 0, {5, 6, 48, 60, 0, 43, 3, 2, 0, 0, 0}},
+      {Captain, 5, 4, 46, 58, 0, {5, 4, 46, 58, 0, 43, 3, 2, 0, 0, 0}},
+      {Admiral, 5, 4, 46, 58, 0, {5, 3, 44, 56, 0, 43, 3, 2, 0, 0, 0}},
+      {Cadet, 1, 18, 22, 26, 9, {1, 20, 24, 28, 0, 43, 3, 2, 0, 0, 9}},
+      {Admiral, 1, 0, 1, 26, 9, {1, 255, 255, 24, 0, 43, 3, 2, 0, 0, 9}},  // byte arithmetic
+      {Cadet, 2, 6, 5, 4, 14, {2, 6, 5, 4, 0, 43, 3, 2, 0, 0, 17}},
+      {Admiral, 2, 6, 5, 4, 14, {2, 6, 5, 4, 0, 43, 3, 2, 0, 0, 12}},
+      {Admiral, 4, 4, 3, 2, 0, {4, 4, 3, 2, 0, 43, 3, 2, 0, 0, 0}},
+      {Cadet, 4, 4, 3, 2, 0, {4, 4, 3, 2, 0, 43, 3, 2, 0, 0, 3}},
+      {Cadet, 3, 9, 12, 16, 5, {3, 9, 12, 16, 0, 43, 3, 2, 0, 0, 5}},
+      {Admiral, 3, 9, 12, 16, 5, {3, 9, 12, 16, 0, 43, 3, 2, 0, 0, 5}},
+      {Cadet, 6, 9, 12, 16, 5, {6, 9, 12, 16, 0, 43, 3, 2, 0, 0, 5}},
+      {Admiral, 6, 9, 12, 16, 5, {6, 9, 12, 16, 0, 43, 3, 2, 0, 0, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + " kind " + std::to_string(c.kind));
@@ -351,7 +354,7 @@ TEST_F(ScenarioFileTest, BadRecordNumbersAndMissingFilesAreErrorsThatChangeNothi
   const auto count = static_cast<int>(ReadScenarioFile().size());
   EXPECT_THROW(LoadScenarioRecord(0), IoError);
   EXPECT_THROW(LoadScenarioRecord(static_cast<std::uint8_t>(count + 1)), IoError);
-  EXPECT_NO_THROW(LoadScenarioRecord(static_cast<std::uint8_t>(count)));
+  EXPECT_NO_THROW(LoadScenarioRecord(44));  // the last record that is not a campaign
   LoadScenarioRecord(3);
   fs::remove(ScenarioFilePath());
   EXPECT_THROW(LoadScenarioRecord(3), IoError);
@@ -383,9 +386,60 @@ TEST_F(ScenarioFileTest, AFileEndingInsideARecordIsAnError) {
   EXPECT_THROW(ReadScenarioFile(), IoError);
   EXPECT_THROW(FindScenarioRecord(200), IoError);
   EXPECT_EQ(FindScenarioRecord(101), 1);  // found before the broken end
-  EXPECT_NO_THROW(LoadScenarioRecord(1));
+  // The record reader agrees with the file reader: a file cut inside a record is refused whole.
+  const TScenarioRecord before = CurrentScenario;
+  EXPECT_THROW(LoadScenarioRecord(1), IoError);
   EXPECT_THROW(LoadScenarioRecord(2), IoError);
+  EXPECT_EQ(CurrentScenario, before);
 }
+
+// A record whose fields would index a table or choose a file that does not exist is refused when
+// it is read, naming the file and the record; nothing is copied.
+struct BadRecord {
+  const char* what;
+  void (*damage)(TScenarioRecord&);
+};
+
+class BadScenarioRecords : public ScenarioFileTest, public ::testing::WithParamInterface<BadRecord> {};
+
+TEST_P(BadScenarioRecords, AreRefusedWhenRead) {
+  TScenarioRecord good = Objective1Record(1, ObjectiveDestroyClass, 9, 12, 16, 0);
+  TScenarioRecord bad = Objective1Record(2, ObjectiveDestroyClass, 9, 12, 16, 0);
+  GetParam().damage(bad);
+  WriteRecords({good, bad});
+  LoadScenarioRecord(1);
+  const TScenarioRecord before = CurrentScenario;
+  const auto objectives = Objectives;
+  try {
+    LoadScenarioRecord(2);
+    ADD_FAILURE() << "accepted";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find("SCENARIO.FLS, record 2"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(CurrentScenario, before);
+  EXPECT_EQ(Objectives, objectives);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BadScenarioRecords,
+    ::testing::Values(
+        BadRecord{"player_side_0", [](TScenarioRecord& r) { r.PlayerSide = 0; }},
+        BadRecord{"enemy_side_13", [](TScenarioRecord& r) { r.EnemySide = 13; }},
+        BadRecord{"code_0", [](TScenarioRecord& r) { r.Code = 0; }},
+        BadRecord{"map_0", [](TScenarioRecord& r) { r.MapNumber = 0; }},
+        BadRecord{"tech_category_13", [](TScenarioRecord& r) { r.StartTechs[1][1] = {13, 1, 1}; }},
+        BadRecord{"computer_tech_kind_6", [](TScenarioRecord& r) { r.StartTechs[2][4] = {3, 6, 1}; }},
+        BadRecord{"objective_kind_7", [](TScenarioRecord& r) { r.Objective2.Kind = 7; }},
+        BadRecord{"target_class_237", [](TScenarioRecord& r) { r.Objective1.TargetClass = 237; }},
+        BadRecord{"target_class_without_entry", [](TScenarioRecord& r) { r.Objective1.TargetClass = 1; }},
+        BadRecord{"escort_to_station_26",
+                  [](TScenarioRecord& r) {
+                    r.Objective1.Kind = ObjectiveEscort;
+                    r.Objective1.Destination = 26;
+                  }},
+        BadRecord{"fixed_unit_class_200", [](TScenarioRecord& r) { r.FixedUnits[3] = {200, 5, 5}; }},
+        BadRecord{"fixed_heading_8", [](TScenarioRecord& r) { r.FixedHeading = 8; }}),
+    [](const ::testing::TestParamInfo<BadRecord>& param) { return std::string(param.param.what); });
 
 TEST_F(ScenarioFileTest, WriterRunsOnlyWithGfinaleZero) {
   GFINALE = 1;

@@ -93,8 +93,8 @@ TEST_F(StationCapture, ComputerCaptureGarrisonsOnlyInStationMissions) {
     CheckCaptures(60201, OwnerPlayer);
     EXPECT_EQ(StationTable[k].Owner, OwnerComputer);
     bool garrison = kind == ObjectiveTakeMajorStations;
-    EXPECT_EQ(UnitTable[60201].Order, garrison ? 20 : 0) << kind;
-    EXPECT_EQ(UnitTable[60202].Order, garrison ? 11 : 0) << kind;
+    EXPECT_EQ(UnitTable[60201].Order, garrison ? OrderHold : OrderNone) << kind;
+    EXPECT_EQ(UnitTable[60202].Order, garrison ? OrderWaitSector : OrderNone) << kind;
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(StationCapture, TakingAMajorStationDrawsACounterattackAndChecksTheGoal) {
     CheckCaptures(60001, OwnerComputer);
     EXPECT_EQ(StationTable[k].Owner, OwnerPlayer) << kind;
     bool stations = kind == ObjectiveTakeMajorStations;
-    EXPECT_EQ(UnitTable[60202].Order, stations ? 12 : 0) << kind;
+    EXPECT_EQ(UnitTable[60202].Order, stations ? OrderAttackStation : OrderNone) << kind;
     EXPECT_EQ(MissionOver, stations ? 1 : 0) << kind;
     EXPECT_EQ(MissionResult, stations ? ResultMajorVictory : ResultDefeat) << kind;
     MapGrid[5][5] = UnitTable[60001].Under;
@@ -142,12 +142,12 @@ TEST_F(StationCapture, GarrisonOfTheOwnZonesMajorStation) {
   TUnitRecord& u = Place(60201, 43, 4, 5);
   u.Zone = 6;
   CheckStationGarrison(60201);
-  EXPECT_EQ(u.Order, 0);  // not on the station yet
+  EXPECT_EQ(u.Order, OrderNone);  // not on the station yet
   MapGrid[4][5] = u.Under;
   Stand(60201, 5, 5);
   CheckStationGarrison(60201);
-  EXPECT_EQ(u.Order, 20);
-  EXPECT_EQ(UnitTable[60203].Order, 11);
+  EXPECT_EQ(u.Order, OrderHold);
+  EXPECT_EQ(UnitTable[60203].Order, OrderWaitSector);
 }
 
 }  // namespace

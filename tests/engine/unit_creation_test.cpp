@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "loss_log.h"
+#include "place_unit.h"
 #include "purchase_list.h"
 #include "screen_state.h"
 #include "setup_fixture.h"
@@ -241,6 +242,26 @@ TEST_F(Purchases, ShipsOnlySwitchDeploymentOff) {
   EXPECT_EQ(DeploymentMode, 0);
   EXPECT_TRUE(host.CallsStartingWith("EnableDeploymentTimer").empty());
   EXPECT_EQ(PlayerUnitCount, 1);
+}
+
+// Before the first turn the purchase screen can be opened again from the briefing.
+TEST_F(Purchases, UnitsStillWaitingKeepDeploymentOnAfterAPurchaseOfShips) {
+  Queue(83, 1);
+  CommitPurchases();
+  ASSERT_EQ(DeploymentMode, 1);
+  Queue(83, 0);
+  Queue(30, 1);
+  CommitPurchases();
+  EXPECT_EQ(DeploymentMode, 1);
+  EXPECT_EQ(host.CallsStartingWith("EnableDeploymentTimer").size(), 2u);
+}
+
+TEST_F(Purchases, AnAircraftThatFindsNoSlotLeavesNothingToDeploy) {
+  for (int k = 1; k <= MaxPlayerUnits; ++k) test::PlaceUnit(static_cast<TUnitId>(PlayerUnitBase + k), 43, 0, 0);
+  Queue(83, 1);
+  CommitPurchases();
+  EXPECT_EQ(DeploymentMode, 0);
+  EXPECT_TRUE(host.CallsStartingWith("EnableDeploymentTimer").empty());
 }
 
 TEST_F(Purchases, AnEmptyQueueLeavesTheCountsAlone) {

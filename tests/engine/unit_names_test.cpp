@@ -127,6 +127,19 @@ TEST_F(UnitNames, AMissingFileIsAnInputErrorAndKeepsTheName) {
   EXPECT_EQ(NameOf(60001), "Old");
 }
 
+TEST_F(UnitNames, AClassWithoutANameGroupNamesTheFileItWasToBeNamedFrom) {
+  Destroyer(1);
+  UnitTable[60001].Class = 5;
+  UnitTable[60001].Name = "Old";
+  try {
+    NameUnit(60001);
+    ADD_FAILURE() << "named";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find("F30_NUSA.TXT: class 5 has no name group"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(NameOf(60001), "Old");
+}
+
 TEST_F(UnitNames, AMissingGroupShowsNixAndFailsTheConversion) {
   WriteNames("USA", {{40, 0, 0, Numbered("X", 10)}});
   Destroyer(1);

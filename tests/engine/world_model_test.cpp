@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ai_groups.h"
 #include "campaign_state.h"
 #include "game_state.h"
@@ -123,6 +125,37 @@ TEST_F(WorldModel, PictureVariants) {
 TEST_F(WorldModel, PlayerUnitBands) {
   for (TUnitId id : {60000, 60090, 60100, 60200, 60201, 60301, 0}) EXPECT_FALSE(IsPlayerUnit(id)) << id;
   for (TUnitId id : {60001, 60089, 60101, 60199}) EXPECT_TRUE(IsPlayerUnit(id)) << id;
+}
+
+// Each band's predicate at the classes on and just past its edges.
+TEST_F(WorldModel, ClassBandEdges) {
+  struct Case {
+    const char* band;
+    bool (*in)(int);
+    std::vector<int> inside, outside;
+  };
+  const Case cases[] = {
+      {"transporter", IsTransporterClass, {1, 2, 8, 9}, {0, 10}},
+      {"stealth", IsStealthClass, {10, 16, 19}, {9, 20}},
+      {"explorer", IsExplorerClass, {20, 24}, {19, 25}},
+      {"WarStar", IsWarStarClass, {35, 38, 39}, {34, 40}},
+      {"two-cell", IsTwoCellClass, {50, 64, 79}, {49, 80}},
+      {"mothership", IsMothershipClass, {70, 79}, {69, 80}},
+      {"aircraft", IsAircraftClass, {80, 88, 89}, {79, 90}},
+      {"auxiliary", IsAuxiliaryClass, {90, 96, 99}, {89, 100}},
+      {"artillery", IsArtilleryClass, {100, 106}, {99, 107}},
+      {"radar station", IsRadarStationClass, {107, 109}, {106, 110}},
+      {"fixed", IsFixedClass, {100, 109}, {99, 110}},
+      {"small ship", IsSmallShipClass, {1, 49}, {0, 50}},
+      {"armed ship", IsArmedShipClass, {10, 79}, {9, 80}},
+      {"supply", IsSupplyClass, {35, 39, 90, 93, 96}, {34, 40, 91, 99}},
+      {"has radar", HasRadarClass, {10, 89, 100, 109}, {1, 9, 90, 99}},
+      {"never captures", NeverCapturesStations, {1, 19, 24, 80, 99}, {25, 79, 100, 109}},
+  };
+  for (const Case& c : cases) {
+    for (int cls : c.inside) EXPECT_TRUE(c.in(cls)) << c.band << " " << cls;
+    for (int cls : c.outside) EXPECT_FALSE(c.in(cls)) << c.band << " " << cls;
+  }
 }
 
 TEST_F(WorldModel, ResetGameEmptiesTheBattle) {
@@ -374,6 +407,17 @@ TEST_F(HullMarks, RemovingWithoutAMarkLeavesTheCodeAlone) {
   UpdateHullMarks(60001, true);
   EXPECT_EQ(MapGrid[9][10], 10);  // coverage digit intact
   EXPECT_EQ(MapGrid[10][9], 0);
+}
+
+// A grid out of step: the hull-mark grid holds a mark the cell code does not count.
+TEST_F(HullMarks, RemovingFromACellThatCountsNoMarkChangesNothing) {
+  HullMarkGrid[10][9] = 28 * 100;
+  HullMarkGrid[9][10] = 26 * 100;
+  UpdateHullMarks(60001, true);
+  EXPECT_EQ(MapGrid[10][9], 0);   // not 65535, which reads as a unit id
+  EXPECT_EQ(MapGrid[9][10], 10);  // the coverage digit is not lowered either
+  EXPECT_EQ(HullMarkGrid[10][9], 28 * 100);
+  EXPECT_EQ(HullMarkGrid[9][10], 26 * 100);
 }
 
 TEST_F(HullMarks, ComputerShipAndStandingUnit) {

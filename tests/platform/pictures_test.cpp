@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <jpeglib.h>
@@ -103,6 +105,74 @@ TEST_F(PictureFiles, BrokenOrMissingJpegIsAnIoErrorAndKeepsThePicture) {
   std::ofstream(dir_ / "empty.jpg");
   EXPECT_THROW(LoadJpegFile(dir_ / "empty.jpg", b), IoError);
   EXPECT_EQ(b.Width(), 3);
+}
+
+std::vector<char> FileBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+void WriteBytes(const fs::path& p, const std::vector<char>& bytes) {
+  std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The load fails with an IoError naming the file, and the picture loaded before stays.
+template <typename Load>
+void ExpectRefusedNamingTheFile(const fs::path& p, Load load) {
+  Bitmap b(3, 3);
+  try {
+    load(p, b);
+    ADD_FAILURE() << p << " was accepted";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find(p.filename().string()), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(b.Width(), 3);
+  EXPECT_EQ(b.Height(), 3);
+}
+
+void LoadJpeg(const fs::path& p, Bitmap& b) { LoadJpegFile(p, b); }
+void LoadBmp(const fs::path& p, Bitmap& b) { b.LoadFromFile(p); }
+
+TEST_F(PictureFiles, AJpegClaimingAHugeFrameIsRefusedBeforeAnythingIsAllocated) {
+  std::vector<char> bytes = FileBytes(WriteJpeg("small.jpg", 8, 8, 1, std::vector<unsigned char>(64, 90)));
+  std::size_t sof = 0;
+  for (std::size_t i = 0; i + 8 < bytes.size() && sof == 0; ++i)
+    if (static_cast<unsigned char>(bytes[i]) == 0xFF && static_cast<unsigned char>(bytes[i + 1]) == 0xC0) sof = i;
+  ASSERT_NE(sof, 0u);
+  for (std::size_t at : {sof + 5, sof + 7}) {  // height, then width, big-endian: 65000
+    bytes[at] = static_cast<char>(0xFD);
+    bytes[at + 1] = static_cast<char>(0xE8);
+  }
+  WriteBytes(dir_ / "huge.jpg", bytes);
+  ExpectRefusedNamingTheFile(dir_ / "huge.jpg", LoadJpeg);
+}
+
+TEST_F(PictureFiles, ATruncatedJpegIsRefused) {
+  std::vector<unsigned char> noise(64 * 64 * 3);
+  unsigned v = 7;
+  for (unsigned char& c : noise) c = static_cast<unsigned char>((v = v * 1103515245u + 12345u) >> 16);
+  std::vector<char> bytes = FileBytes(WriteJpeg("whole.jpg", 64, 64, 3, noise));
+  bytes.resize(bytes.size() / 2);
+  WriteBytes(dir_ / "cut.jpg", bytes);
+  ExpectRefusedNamingTheFile(dir_ / "cut.jpg", LoadJpeg);
+}
+
+TEST_F(PictureFiles, ABitmapLargerOrShorterThanItsHeaderIsRefused) {
+  QImage img(40, 30, QImage::Format_RGB32);
+  img.fill(qRgb(0, 90, 0));
+  ASSERT_TRUE(img.save(QString::fromStdString((dir_ / "good.bmp").string()), "BMP"));
+  const std::vector<char> good = FileBytes(dir_ / "good.bmp");
+
+  std::vector<char> huge = good;
+  for (std::size_t at : {18u, 22u}) {  // width and height: 65000 each
+    huge[at] = static_cast<char>(0xE8);
+    huge[at + 1] = static_cast<char>(0xFD);
+    huge[at + 2] = huge[at + 3] = 0;
+  }
+  WriteBytes(dir_ / "huge.bmp", huge);
+  ExpectRefusedNamingTheFile(dir_ / "huge.bmp", LoadBmp);
+
+  WriteBytes(dir_ / "short.bmp", std::vector<char>(good.begin(), good.end() - 40 * 4 * 10));
+  ExpectRefusedNamingTheFile(dir_ / "short.bmp", LoadBmp);
 }
 
 TEST_F(PictureFiles, BitmapFilesLoadAndBadOnesRaiseIoError) {

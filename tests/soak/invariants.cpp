@@ -366,7 +366,7 @@ void Walk(const Visit& v, bool with_hull_marks) {
       {"AiGroupCount", AiGroupCount},
       {"EnemyForceValue", EnemyForceValue}, {"SelectedUnit", SelectedUnit}, {"ScrollX", ScrollX},
       {"ScrollY", ScrollY}};
-  for (const auto& [name, value] : scalars) v([name] { return std::string(name); }, value);
+  for (const auto& scalar : scalars) v([name = scalar.first] { return std::string(name); }, scalar.second);
   // Not in a saved game (a load leaves it 0); only the slots past PlayerUnitCount, which hold no
   // live unit, tell it apart.
   if (with_hull_marks) v([] { return std::string("PlayerAircraftCount"); }, PlayerAircraftCount);

@@ -30,8 +30,6 @@ bool CanAct(const TUnitRecord& u) { return u.Alive == 1 && u.Acted == 0 && u.X >
 int Dist2(int ax, int ay, int bx, int by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
 int Chebyshev(int ax, int ay, int bx, int by) { return std::max(std::abs(ax - bx), std::abs(ay - by)); }
 
-bool CanCapture(int cls) { return !(cls >= 1 && cls <= 24) && !(cls >= 80 && cls <= 99); }
-bool IsSupply(int cls) { return (cls >= 35 && cls <= 39) || cls == 90 || cls == 93 || cls == 96; }
 int FullShield(const TUnitRecord& u) { return ClassTable[u.Class].Shield + u.ShieldBonus; }
 
 // The nearest station matching pred, or (0, 0).
@@ -131,11 +129,12 @@ std::pair<int, int> ScriptedPlayer::Goal(TUnitId id) const {
     if (home.first != 0) return home;
   }
   // Supply ships and transporters keep with the fleet: the centre of the player's warships.
-  if (IsSupply(u.Class) || (u.Class >= 1 && u.Class <= 9)) {
+  if (IsSupplyClass(u.Class) || IsTransporterClass(u.Class)) {
     long sx = 0, sy = 0, n = 0;
     for (int k = 1; k <= PlayerUnitCount; ++k) {
       const TUnitRecord& w = UnitTable[PlayerId(k)];
-      if (w.Alive != 1 || w.X == 0 || IsSupply(w.Class) || IsAircraftClass(w.Class) || IsFixedClass(w.Class)) continue;
+      if (w.Alive != 1 || w.X == 0 || IsSupplyClass(w.Class) || IsAircraftClass(w.Class) || IsFixedClass(w.Class))
+        continue;
       sx += w.X;
       sy += w.Y;
       ++n;
@@ -147,7 +146,7 @@ std::pair<int, int> ScriptedPlayer::Goal(TUnitId id) const {
   if (enemy.first != 0) return enemy;
   switch (goal.Kind) {
     case ObjectiveTakeMajorStations: {
-      if (CanCapture(u.Class)) {
+      if (!NeverCapturesStations(u.Class)) {
         auto s = NearestStation(u, [](const TStation& st) { return st.Owner == OwnerComputer && st.Rank == RankMajor; });
         if (s.first == 0) s = NearestStation(u, [](const TStation& st) { return st.Owner == OwnerComputer; });
         if (s.first != 0) return s;
@@ -251,7 +250,7 @@ std::vector<std::pair<int, int>> ScriptedPlayer::FireChoices(TUnitId scanner) co
     // The objective's target class first, then the weakest (a shot more is a kill).
     int rank = t.Shield * 4;
     if (Objectives[1].TargetClass != 0 && t.Class == Objectives[1].TargetClass) rank -= 1000;
-    if (t.Class >= 1 && t.Class <= 9 && Objectives[1].Kind == ObjectiveHuntTransporters) rank -= 1000;
+    if (IsTransporterClass(t.Class) && Objectives[1].Kind == ObjectiveHuntTransporters) rank -= 1000;
     contacts.push_back({e, rank});
   }
   std::stable_sort(contacts.begin(), contacts.end(), [](const Choice& a, const Choice& b) { return a.rank < b.rank; });

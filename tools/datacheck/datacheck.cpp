@@ -62,9 +62,6 @@ class Report {
 const char* DifficultyName(int d) { return d == 1 ? "CADET" : d == 2 ? "CAPTAIN" : "ADMIRAL"; }
 
 bool Named(int cls) { return cls >= 0 && cls <= 150 && !ClassTable[cls].Name.view().empty(); }
-bool IsAircraft(int cls) { return cls >= 80 && cls <= 89; }
-bool IsStealth(int cls) { return cls >= 10 && cls <= 19; }
-bool TwoCell(int cls) { return cls >= 50 && cls <= 79; }
 bool Land(int x, int y) { return DecodeMapCell(x, y).Land != 0; }
 
 // The entry areas of the four home zones lie inside the map and hold no land.
@@ -155,20 +152,21 @@ void CheckMission(Report& rep, const std::string& where, const TScenarioRecord& 
         rep.Add(where, unit + " (class " + std::to_string(u.Class) + ") found no place on the map");
         continue;
       }
-      const bool defence = side == 1 && u.Class >= 100;  // the computer's defences bear no names
+      const bool defence = side == 1 && IsFixedClass(u.Class);  // the computer's defences bear no names
       if (!defence && (u.Name.view().empty() || u.Name.view().substr(0, 2) == "M-"))
         rep.Add(where, unit + " got no name from its side's name file");
-      if (u.Class < 100 && !IsAircraft(u.Class) && Land(u.X, u.Y)) rep.Add(where, unit + " is a ship on land");
-      if (TwoCell(u.Class) && UnitTable[id + 100].X == 0) rep.Add(where, unit + " has no rear cell on the map");
+      if (!IsFixedClass(u.Class) && !IsAircraftClass(u.Class) && Land(u.X, u.Y))
+        rep.Add(where, unit + " is a ship on land");
+      if (IsTwoCellClass(u.Class) && UnitTable[id + 100].X == 0) rep.Add(where, unit + " has no rear cell on the map");
       if (side == 0) {
-        if (IsAircraft(u.Class)) playerAircraft = true;
+        if (IsAircraftClass(u.Class)) playerAircraft = true;
         if (AntiStealthClasses.Contains(u.Class)) playerAntiStealth = true;
         if (AntiAirClasses.Contains(u.Class)) playerAntiAir = true;
-        if (u.Class >= 90 && u.Class <= 99) playerSupply = true;
+        if (IsAuxiliaryClass(u.Class)) playerSupply = true;
       } else {
-        if (IsAircraft(u.Class)) enemyAircraft = true;
-        if (IsStealth(u.Class)) enemyStealth = true;
-        if (u.Class < 100) {
+        if (IsAircraftClass(u.Class)) enemyAircraft = true;
+        if (IsStealthClass(u.Class)) enemyStealth = true;
+        if (!IsFixedClass(u.Class)) {
           if (u.Group < 1 || u.Group > AiGroupCount)
             rep.Add(where, unit + " is in group " + std::to_string(u.Group) + " outside 1..AiGroupCount");
           ++groupSize[u.Group];
@@ -218,8 +216,8 @@ void CheckMission(Report& rep, const std::string& where, const TScenarioRecord& 
       if (!Named(o.TargetClass)) rep.Add(where, "the target class has no name");
       if (countOf(EnemyUnitBase, EnemyUnitCount, o.TargetClass) < o.TargetCount)
         rep.Add(where, "fewer computer units of the target class than the objective asks");
-      if (IsStealth(o.TargetClass) && !playerAntiStealth) rep.Add(where, "stealth targets the player cannot see");
-      if (IsAircraft(o.TargetClass) && !playerAntiAir) rep.Add(where, "aircraft targets the player cannot see");
+      if (IsStealthClass(o.TargetClass) && !playerAntiStealth) rep.Add(where, "stealth targets the player cannot see");
+      if (IsAircraftClass(o.TargetClass) && !playerAntiAir) rep.Add(where, "aircraft targets the player cannot see");
       break;
     case 4:
       if (o.Destination < 1 || o.Destination > StationCount()) rep.Add(where, "the escort destination is no station");
@@ -284,7 +282,7 @@ void PlayEnemyPhases(Report& rep, CheckHost& host, const std::string& where, int
     for (int k = 1; k <= EnemyUnitCount; ++k) {
       const TUnitRecord& u = UnitTable[EnemyUnitBase + k];
       alive[1] += u.Alive;
-      if (u.Alive && u.Class < 100) ++orders[u.Order];
+      if (u.Alive && !IsFixedClass(u.Class)) ++orders[u.Order];
     }
     std::string counts;
     for (const auto& [o, n] : orders) counts += " " + std::to_string(o) + ":" + std::to_string(n);
@@ -347,8 +345,8 @@ void CheckNameFiles(Report& rep, CheckHost& host) {
         u = TUnitRecord{};
         u.Class = static_cast<std::uint8_t>(cls);
         NameUnit(PlayerUnitBase + 1);
-        const bool defence = side == 1 && u.Class >= 100;  // the computer's defences bear no names
-      if (!defence && (u.Name.view().empty() || u.Name.view().substr(0, 2) == "M-")) rep.Add(where, "no name");
+        const bool defence = side == 1 && IsFixedClass(u.Class);  // the computer's defences bear no names
+        if (!defence && (u.Name.view().empty() || u.Name.view().substr(0, 2) == "M-")) rep.Add(where, "no name");
       } catch (const std::exception& e) {
         rep.Add(where, std::string("error: ") + e.what());
       }

@@ -49,7 +49,7 @@ void SendTo(TUnitId id, const TApproachCell& cell) {
 // The pursuit pass whose band holds a class: 1 aircraft, 2 ships 10..79, 3 the rest.
 int PassBand(int cls) {
   if (IsAircraftClass(cls)) return 1;
-  if (cls >= 10 && cls <= 79) return 2;
+  if (IsArmedShipClass(cls)) return 2;
   return 3;
 }
 
@@ -114,7 +114,6 @@ void ListMovingUnits(TMovingUnitList& list) {
 }
 
 void SendAttackersToUnit(TUnitId t) {
-  if (!UnitTable.InRange(t)) return;
   const TUnitRecord& target = UnitTable[t];
   int pass = 1;
   while (pass <= 3 && target.X != 0) {
@@ -174,7 +173,7 @@ int NearestGroupToZone(int t) {
     const TUnitRecord* last = nullptr;
     for (int slot = 4; slot >= 1 && !last; --slot) {
       const TUnitId m = group.Members[slot];
-      if (m != 0 && UnitTable.InRange(m) && UnitTable[m].Alive != 0) last = &UnitTable[m];
+      if (m != 0 && UnitTable[m].Alive != 0) last = &UnitTable[m];
     }
     if (!last) continue;
     const int d = RoundedDistance(last->X - target->X, last->Y - target->Y);
@@ -206,7 +205,7 @@ void PlanStationAttack() {
       if (group.Zone != s.Zone || group.MemberCount == 0) continue;
       for (int slot = 1; slot <= 4; ++slot) {
         const TUnitId m = group.Members[slot];
-        if (m != 0 && UnitTable.InRange(m) && UnitTable[m].Alive != 0) held = true;
+        if (m != 0 && UnitTable[m].Alive != 0) held = true;
       }
     }
     if (held) continue;
@@ -243,7 +242,7 @@ void OrderCounterattack(int k) {
     if (group.MemberCount == 0) return;
     for (int slot = 1; slot <= 4; ++slot) {
       const TUnitId m = group.Members[slot];
-      if (m == 0 || !UnitTable.InRange(m)) continue;
+      if (m == 0) continue;
       TUnitRecord& u = UnitTable[m];
       if (u.Alive != 0 && u.Order != OrderHold) u.Order = OrderAttackStation;
     }

@@ -8,6 +8,11 @@ namespace hv {
 
 void BuildAIGroups() {
   std::uint8_t alliance = GetAlliance(EnemySide);
+  std::uint8_t home = 0;
+  for (int z = 1; z <= 4; ++z)
+    if (AiZones[z].HomeCode == alliance) home = static_cast<std::uint8_t>(z);
+  Table<bool, 1, 20> placed;
+  placed.Fill(false);
   for (int k = 1; k <= EnemyUnitCount; ++k) {
     TUnitId id = static_cast<TUnitId>(EnemyUnitBase + k);
     const TUnitRecord& u = UnitTable[id];
@@ -21,14 +26,20 @@ void BuildAIGroups() {
     if (slot == 0) {
       // A fifth unit of one force group has no member slot, so no group order reaches it: it holds
       // (scans and fires where it stands). It still counts, as its loss lowers the group's count.
-      UnitTable[id].Order = 20;
+      UnitTable[id].Order = OrderHold;
       continue;
     }
-    for (int z = 1; z <= 4; ++z) {
-      if (AiZones[z].HomeCode == alliance) {
-        g.Zone = static_cast<std::uint8_t>(z);
-        g.PreviousZone = static_cast<std::uint8_t>(z);
-      }
+    if (home != 0 && g.Zone == 0) {
+      g.Zone = home;
+      g.PreviousZone = home;
+    }
+    // A unit already sent into a zone (a loaded game) takes its group there, with its sector: a
+    // group left at home would no longer guard its station or keep its patrol.
+    if (u.Alive != 0 && u.Zone != 0 && !IsAircraftClass(u.Class) && !placed[u.Group]) {
+      g.Zone = u.Zone;
+      g.PreviousZone = u.Zone;
+      g.Sector = u.Sector;
+      placed[u.Group] = true;
     }
     g.Members[slot] = id;
   }

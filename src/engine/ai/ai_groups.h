@@ -21,6 +21,9 @@ struct TAiGroup {
   bool operator==(const TAiGroup&) const = default;
 };
 
+// Every group empty and numbered, as a new game and a load start them.
+void ClearAiGroups();
+
 // Puts every computer unit but artillery and radars into the group of its force group, whose zone
 // becomes the computer's home zone. Expects the groups empty, as ResetGame leaves them. A group
 // holds four members: a fifth unit of one force group gets no slot and holds (Order 20); it

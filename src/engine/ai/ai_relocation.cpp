@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kMaxDraws = 99;
 
+// Group 0: a unit of no group; another number outside the table is corrupt state.
 TAiGroup* GroupOf(TUnitId unit) {
-  if (!UnitTable.InRange(unit)) return nullptr;
-  int g = UnitTable[unit].Group;
-  return AiGroups.InRange(g) ? &AiGroups[g] : nullptr;
+  const int g = UnitTable[unit].Group;
+  return g == 0 ? nullptr : &AiGroups[g];
 }
 
 int GroupNumber(const TAiGroup& group) { return static_cast<int>(&group - &AiGroups[1]) + 1; }
@@ -25,7 +25,7 @@ int GroupNumber(const TAiGroup& group) { return static_cast<int>(&group - &AiGro
 
 bool ZoneHasRoom(int n, int g) {
   const TAiZone* zone = ZoneOrNull(n);
-  if (!zone || !AiGroups.InRange(g)) return false;
+  if (!zone || g == 0) return false;
   int k = 0;
   for (int i = 1; i <= AiGroupCount && i <= AiGroups.High; ++i)
     if (AiGroups[i].Zone == n) ++k;
@@ -96,13 +96,13 @@ void RelocateGroup(TUnitId unit) {
 }
 
 void SendGroupToZoneCentre(int g) {
-  if (!AiGroups.InRange(g)) return;
+  if (g == 0) return;
   const TAiGroup& group = AiGroups[g];
   const TAiZone* zone = ZoneOrNull(group.Zone);
   if (!zone) return;
   for (int slot = 1; slot <= 4; ++slot) {
     TUnitId id = group.Members[slot];
-    if (id == 0 || !UnitTable.InRange(id) || UnitTable[id].Alive == 0) continue;
+    if (id == 0 || UnitTable[id].Alive == 0) continue;
     TUnitRecord& u = UnitTable[id];
     u.Order = OrderToZone;
     u.PatrolPasses = 0;
@@ -113,7 +113,6 @@ void SendGroupToZoneCentre(int g) {
 }
 
 void CheckZoneArrival(TUnitId unit) {
-  if (!UnitTable.InRange(unit)) return;
   TUnitRecord& u = UnitTable[unit];
   int c = 0;
   for (int n = 5; n <= 4 + AiZoneCount && n <= AiZones.High; ++n)

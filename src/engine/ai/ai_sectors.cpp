@@ -34,7 +34,7 @@ int LaneBands(const TAiZone& zone) {
 }
 
 int LaneWeight(int cls) {
-  if (cls >= 1 && cls <= 49) return 1;
+  if (IsSmallShipClass(cls)) return 1;
   if (IsTwoCellClass(cls)) return 2;
   return 0;
 }
@@ -54,6 +54,13 @@ void BuildZoneSectors() {
     BuildLaneSectors(z);
     MeasureLanes(z);
     if (AiZones[z].Station == 0) BuildCornerSectors(z);
+  }
+  // A loaded game's groups keep the sectors their members patrol.
+  for (int g = 1; g <= AiGroupCount && g <= AiGroups.High; ++g) {
+    const TAiGroup& group = AiGroups[g];
+    if (group.Sector == 0 || group.MemberCount == 0 || group.Zone < 5 || group.Zone > 4 + AiZoneCount) continue;
+    TAiZone& zone = AiZones[group.Zone];
+    if (group.Sector <= zone.SectorCount) zone.Sectors[group.Sector].Occupant = static_cast<std::uint8_t>(g);
   }
 }
 
@@ -191,19 +198,19 @@ void BuildCornerSectors(int z) {
 }
 
 void AssignLanes(int g) {
-  if (!AiGroups.InRange(g)) return;
+  if (g == 0) return;
   TAiGroup& group = AiGroups[g];
   int n = 0;
   int w = 0;
   for (int j = 1; j <= 4; ++j) {
     TUnitId id = group.Members[j];
-    if (id == 0 || !UnitTable.InRange(id)) continue;
+    if (id == 0) continue;
     ++n;
     w += LaneWeight(UnitTable[id].Class);
   }
   for (int j = 1; j <= n && j <= 4; ++j) {
     TUnitId id = group.Members[j];
-    if (id == 0 || !UnitTable.InRange(id)) continue;
+    if (id == 0) continue;
     TUnitRecord& u = UnitTable[id];
     if (j == 1) {
       u.Lane = 1;

@@ -29,7 +29,9 @@ constexpr int kMaxSectorDraws = 1000;
 // Aircraft patrol draws likewise, before the first fitting point in order is taken.
 constexpr int kMaxPatrolDraws = 1000;
 
-TAiGroup* GroupOrNull(int g) { return AiGroups.InRange(g) ? &AiGroups[g] : nullptr; }
+// Group 0: a unit of no group (bought units, defences). Any other number outside the table is
+// corrupt state, for the table to report.
+TAiGroup* GroupOrNull(int g) { return g == 0 ? nullptr : &AiGroups[g]; }
 
 // Lane l of a sector; a member whose lane was never set (0) patrols lane 1.
 const TAiLane& LaneOf(const TAiSector& sector, int l) { return sector.Lanes[l >= 1 && l <= 3 ? l : 1]; }
@@ -77,7 +79,7 @@ void UnitStep(TUnitId id, const TMovingUnitList& moving) {
     ExecuteOrder(id);
     return;
   }
-  if (u.Order < 10 && WantsRelocation(id)) {
+  if (u.Order < OrderToZone && WantsRelocation(id)) {
     RelocateGroup(id);
     SendGroupToZoneCentre(u.Group);
   }
@@ -88,7 +90,7 @@ void UnitStep(TUnitId id, const TMovingUnitList& moving) {
       if (TAiGroup* group = GroupOrNull(u.Group)) {
         for (int slot = 1; slot <= 4; ++slot) {
           TUnitId m = group->Members[slot];
-          if (m == 0 || !UnitTable.InRange(m)) continue;
+          if (m == 0) continue;
           UnitTable[m].Order = OrderPatrol;
           UnitTable[m].PatrolPasses = 0;
         }
@@ -175,7 +177,7 @@ void AssignSector(int g) {
   TAiGroup* group = GroupOrNull(g);
   if (!group) return;
   int z = group->Zone;
-  if (z == 0 && group->Members[1] != 0 && UnitTable.InRange(group->Members[1])) z = UnitTable[group->Members[1]].Zone;
+  if (z == 0 && group->Members[1] != 0) z = UnitTable[group->Members[1]].Zone;
   TAiZone* zone = ZoneOrNull(z);
 
   int first_fit = 0;
@@ -188,7 +190,7 @@ void AssignSector(int g) {
   if (first_fit == 0) {
     for (int slot = 1; slot <= 4; ++slot) {
       TUnitId m = group->Members[slot];
-      if (m != 0 && UnitTable.InRange(m)) UnitTable[m].Order = OrderHold;
+      if (m != 0) UnitTable[m].Order = OrderHold;
     }
     return;
   }
@@ -212,7 +214,7 @@ void SendGroupToLanes(int g) {
   const TAiSector* sector = SectorOrNull(group->Zone, group->Sector);
   for (int slot = 1; slot <= 4; ++slot) {
     TUnitId m = group->Members[slot];
-    if (m == 0 || !UnitTable.InRange(m)) continue;
+    if (m == 0) continue;
     TUnitRecord& u = UnitTable[m];
     if (u.Order != OrderHold) u.Order = OrderToLane;
     u.Sector = group->Sector;
@@ -232,7 +234,6 @@ void SendGroupToLanes(int g) {
 }
 
 void CheckOnLane(TUnitId id) {
-  if (!UnitTable.InRange(id)) return;
   TUnitRecord& u = UnitTable[id];
   const TAiSector* sector = PatrolSector(u);
   if (!sector) return;
@@ -254,7 +255,6 @@ void CheckOnLane(TUnitId id) {
 }
 
 void PatrolLane(TUnitId id) {
-  if (!UnitTable.InRange(id)) return;
   TUnitRecord& u = UnitTable[id];
   const TAiSector* sector = PatrolSector(u);
   if (!sector) return;
@@ -285,7 +285,6 @@ void PatrolLane(TUnitId id) {
 }
 
 void ChooseAircraftPatrol(TUnitId id) {
-  if (!UnitTable.InRange(id)) return;
   TUnitRecord& u = UnitTable[id];
   const int s = u.Speed;
   auto fits = [](int x, int y) {

@@ -7,17 +7,6 @@
 
 namespace hv {
 
-// TUnitOrder: the Order byte of a computer unit.
-enum TUnitOrder : std::uint8_t {
-  OrderNone = 0,
-  OrderToLane = 1,       // go to the far end of its lane
-  OrderPatrol = 2,       // patrol its lane
-  OrderToZone = 10,      // go to the centre of a new zone
-  OrderWaitSector = 11,  // in its zone, waiting for a sector
-  OrderAttackStation = 12,
-  OrderHold = 20,        // never moves, still scans and fires
-};
-
 // The whole enemy phase; called by EndPlayerPhase.
 void RunEnemyPhase();
 

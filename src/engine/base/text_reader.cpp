@@ -25,8 +25,8 @@ TextReader TextReader::FromFile(const std::filesystem::path& path) {
 
 TextReader::TextReader(std::string text, std::string name) : text_(std::move(text)), name_(std::move(name)) {}
 
-std::string TextReader::Where(const std::string& what) const {
-  return name_ + ", line " + std::to_string(line_) + ": " + what;
+std::string TextReader::Where(int line, const std::string& what) const {
+  return name_ + ", line " + std::to_string(line) + ": " + what;
 }
 
 void TextReader::SkipBlanks() {

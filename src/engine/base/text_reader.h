@@ -30,7 +30,9 @@ class TextReader {
   int Line() const { return line_; }
   const std::string& Name() const { return name_; }
   // "<file>, line <n>: <what>", the form every reading error takes.
-  std::string Where(const std::string& what) const;
+  std::string Where(const std::string& what) const { return Where(line_, what); }
+  // The same for a line read earlier.
+  std::string Where(int line, const std::string& what) const;
 
  private:
   void SkipBlanks();

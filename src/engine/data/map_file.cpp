@@ -26,6 +26,9 @@ constexpr std::uint8_t kPlayerMajor = 1, kComputerMajor = 2, kPlayerStation = 3,
 
 void Reject(const TextReader& in, const std::string& what) { throw IoError(in.Where(what)); }
 
+// Within the size the file declared, which the size line checked against the grid.
+bool InsideMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
+
 void Put(int x, int y, int symbol) { MapGrid[x][y] = static_cast<TMapValue>(symbol * 100); }
 
 // A map without "take" or "hold" objectives has no major stations.
@@ -53,9 +56,7 @@ void AddStation(const TextReader& in, std::uint8_t code, std::uint8_t x, std::ui
 
 void PlaceObject(const TextReader& in, std::uint8_t code, std::uint8_t x, std::uint8_t y, bool majors) {
   if (code == 0) return;
-  if (x < 1 || x > kGridLimit || y < 1 || y > kGridLimit) {
-    Reject(in, "object at " + std::to_string(x) + "-" + std::to_string(y) + " lies outside the grid");
-  }
+  if (!InsideMap(x, y)) Reject(in, "object at " + std::to_string(x) + "-" + std::to_string(y) + " lies outside the map");
   if (code <= 4) {
     if (!majors && code <= 2) code = static_cast<std::uint8_t>(code + 2);
     AddStation(in, code, x, y);
@@ -184,7 +185,15 @@ void ReadZoneSection(TextReader& in) {
     if (z == 0) return;
     std::uint8_t v[10];
     for (auto& field : v) field = in.ReadByte();
-    if (z > 26) Reject(in, "zone " + std::to_string(z) + " above 26");
+    const std::string zone_name = "zone " + std::to_string(z);
+    if (z > 26) Reject(in, zone_name + " above 26");
+    if (!InsideMap(v[1], v[2])) {
+      Reject(in, zone_name + " starts at " + std::to_string(v[1]) + "-" + std::to_string(v[2]) + ", outside the map");
+    }
+    for (int k = 3; k <= 7; ++k) {
+      if (v[k] > 26) Reject(in, zone_name + " has neighbour " + std::to_string(v[k]) + ", above 26");
+    }
+    // A zone may guard only a station the file placed before it.
     if (v[9] > StationTable[0].X) {
       Reject(in, "zone " + std::to_string(z) + " guards station " + std::to_string(v[9]) + " of " +
                      std::to_string(StationTable[0].X));
@@ -227,8 +236,9 @@ bool LoadMapFile(std::uint16_t n) {
     ReadObjects(in, majors);
     zonesRead = true;
     ReadZoneSection(in);
-  } catch (const IoError&) {
-    Host().MessageBox("FATAL ERROR LOADING FILE");
+  } catch (const IoError& e) {
+    // The box keeps its fixed text; the reason, with the file and line, goes under it.
+    Host().MessageBox(std::string("FATAL ERROR LOADING FILE\n\n") + e.what());
     if (zonesRead) LinkStationsToZones();
     return false;
   }

@@ -8,12 +8,14 @@
 #include <span>
 #include <system_error>
 
+#include "ai_groups.h"
 #include "ai_zones.h"
 #include "battle_host.h"
 #include "campaign_state.h"
 #include "contacts.h"
 #include "errors.h"
 #include "file_io.h"
+#include "game_backup.h"
 #include "game_folder.h"
 #include "loss_log.h"
 #include "map_file.h"
@@ -377,6 +379,30 @@ bool IsMainId(TUnitId id) {
          (id > EnemyUnitBase && id <= EnemyUnitBase + MaxEnemyUnits);
 }
 
+// A class a unit record may carry: one of the table's, or 0 in an empty slot.
+bool IsKnownClass(int cls, bool alive) { return cls == 0 ? !alive : cls <= 150 && !ClassTable[cls].Name.empty(); }
+bool IsCellOrNone(int x, int y) { return (x == 0 && y == 0) || (x >= 1 && x <= 100 && y >= 1 && y <= 100); }
+// A hull mark of the computer's units is stored as mark + 5 in one decimal digit.
+constexpr int kLargestHullMark = 4;
+
+// Every field that later code uses as an index, checked before the file is laid over the game:
+// a broken value would only show when the unit is destroyed or its group moves.
+std::string BadUnitField(const TUnitRecord& u) {
+  if (!IsKnownClass(u.Class, u.Alive != 0)) return "class " + std::to_string(u.Class);
+  if (u.Alive > 1) return "alive flag " + std::to_string(u.Alive);
+  if (u.Heading > 7) return "heading " + std::to_string(u.Heading);
+  if (u.MarkCode > kLargestHullMark) return "hull mark " + std::to_string(u.MarkCode);
+  if (u.Group > 20) return "group " + std::to_string(u.Group);
+  if (u.Zone > 26) return "zone " + std::to_string(u.Zone);
+  if (u.Sector > 30) return "sector " + std::to_string(u.Sector);
+  if (u.Lane > 3) return "lane " + std::to_string(u.Lane);
+  if (!IsCellOrNone(u.X, u.Y)) return "cell " + std::to_string(u.X) + "-" + std::to_string(u.Y);
+  if (u.DestX > 100 || u.DestY > 100 || u.TargetX > 100 || u.TargetY > 100) return "destination or target";
+  if (!IsStoredValue(u.Under)) return "cell value under it";
+  if (u.UnitBelow != 0 && !IsUnitIdValue(u.UnitBelow)) return "unit below it";
+  return "";
+}
+
 // A saved unit as read: the main record and, for a two-cell ship, its rear record.
 struct SavedUnit {
   TUnitRecord main;
@@ -413,6 +439,10 @@ SavedGame ParseSaveFile(const std::filesystem::path& path) {
     throw IoError(Refusal(path, "unit or group counts"));
   }
   if (GetU8(header, 23) == 0 || GetU16(header, 50) == 0) throw IoError(Refusal(path, "no scenario or map"));
+  // The sides choose the unit name files.
+  for (std::size_t off : {36u, 37u}) {
+    if (GetU8(header, off) < 1 || GetU8(header, off) > 12) throw IoError(Refusal(path, "sides"));
+  }
   if (GetU8(game.records[2], 2) > 101) throw IoError(Refusal(path, "loss log"));
   if (GetU8(game.records[49], 2) > 29) throw IoError(Refusal(path, "markers"));
   // A campaign records its missions at MissionIndex 1..16.
@@ -429,20 +459,28 @@ SavedGame ParseSaveFile(const std::filesystem::path& path) {
     if (!IsMainId(id) || slot > (player ? player_count : enemy_count) || !seen.insert(id).second) {
       throw IoError(Refusal(path, "unit id " + std::to_string(id)));
     }
-    if (unit.main.Class > 150 || !IsStoredValue(unit.main.Under)) throw IoError(Refusal(path, "unit record"));
+    if (std::string bad = BadUnitField(unit.main); !bad.empty()) {
+      throw IoError(Refusal(path, "unit " + std::to_string(id) + ": " + bad));
+    }
     if (IsTwoCellClass(unit.main.Class)) {
       if (++i >= count) throw IoError(Refusal(path, "a ship without its rear"));
       unit.has_rear = true;
       unit.rear = DecodeUnit(RecordAt(bytes, i));
-      if (unit.rear.Id != id + RearCellOffset || !IsStoredValue(unit.rear.Under)) {
-        throw IoError(Refusal(path, "rear record"));
+      if (unit.rear.Id != id + RearCellOffset || unit.rear.Heading > 7 || !IsCellOrNone(unit.rear.X, unit.rear.Y) ||
+          !IsStoredValue(unit.rear.Under) || (unit.rear.UnitBelow != 0 && !IsUnitIdValue(unit.rear.UnitBelow))) {
+        throw IoError(Refusal(path, "rear record of unit " + std::to_string(id)));
       }
     }
     game.units.push_back(unit);
   }
+  // The counts announce every slot the file holds; a file cut short would leave slots to the
+  // game before it.
+  for (int k = 1; k <= player_count + enemy_count; ++k) {
+    const auto id = static_cast<TUnitId>(k <= player_count ? PlayerUnitBase + k : EnemyUnitBase + k - player_count);
+    if (!seen.contains(id)) throw IoError(Refusal(path, "no record of unit " + std::to_string(id)));
+  }
   return game;
 }
-
 
 // A loaded cell code keeps its symbol only.
 std::uint16_t SymbolOnly(std::uint16_t code) { return static_cast<std::uint16_t>(code - code % 100); }
@@ -551,6 +589,10 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
     }
     MapGrid[u.X][u.Y] = id;
   };
+  // The file holds the whole force: a slot it does not hold is empty, whatever the game before had,
+  // and the groups are built again from the units it brings.
+  UnitTable.Fill(TUnitRecord{});
+  ClearAiGroups();
   for (const SavedUnit& saved : game.units) {
     TUnitId id = saved.main.Id;
     UnitTable[id] = saved.main;
@@ -598,17 +640,12 @@ void ReadSaveFile(const std::filesystem::path& path) {
   if (scenario_number > static_cast<int>(ReadScenarioFile().size())) {
     throw IoError(Refusal(path, "its scenario is not in the scenario file"));
   }
-  // A refused load leaves the game as it was.
-  const TBattle battle = Battle;
-  const TCampaignCarry carry = Carry;
-  const TScreenState screen = Screen;
+  const GameBackup before;
   // A refused load shows no map box of its own: the refusal says why.
   try {
     LayOver(game, path);
   } catch (const GameError&) {
-    Battle = battle;
-    Carry = carry;
-    Screen = screen;
+    before.Restore();
     throw;
   }
 }

@@ -9,6 +9,7 @@
 #include "game_folder.h"
 #include "game_state.h"
 #include "record_codec.h"
+#include "unit_classes.h"
 
 namespace hv {
 
@@ -67,6 +68,48 @@ void AdjustToDifficulty(TObjective& o) {
       o.TurnLimit = Add(o.TurnLimit, -2);
     }
   }
+}
+
+bool IsClassOrNone(int cls) { return cls == 0 || (cls <= 150 && !ClassTable[cls].Name.empty()); }
+bool IsSide(int side) { return side >= 1 && side <= 12; }
+
+std::string ObjectiveFault(const TObjective& o, int n) {
+  const std::string which = "objective " + std::to_string(n);
+  if (o.Kind > 6) return which + " of kind " + std::to_string(o.Kind);
+  const bool names_a_class = o.Kind == ObjectiveDestroyClass || o.Kind == ObjectiveEscort;
+  if (names_a_class && (o.TargetClass == 0 || !IsClassOrNone(o.TargetClass))) {
+    return which + " names class " + std::to_string(o.TargetClass);
+  }
+  if (o.Kind == ObjectiveEscort && o.Destination > 25) return which + " leads to station " + std::to_string(o.Destination);
+  return "";
+}
+
+// What the set-up and the battle read as an index or a file choice; "" for a playable record.
+// Checked when the record is read, so that a bad record never leaves a mission half set up.
+std::string RecordFault(const TScenarioRecord& r) {
+  if (r.Code == 0) return "scenario code 0";
+  if (!IsSide(r.PlayerSide) || !IsSide(r.EnemySide)) {
+    return "sides " + std::to_string(r.PlayerSide) + " and " + std::to_string(r.EnemySide) + " (expected 1..12)";
+  }
+  if (r.MapNumber == 0) return "no map number";
+  for (int n = 1; n <= 2; ++n) {
+    std::string fault = ObjectiveFault(n == 1 ? r.Objective1 : r.Objective2, n);
+    if (!fault.empty()) return fault;
+  }
+  for (int k = 1; k <= FixedUnitCount; ++k) {
+    if (!IsClassOrNone(r.FixedUnits[k].Class)) {
+      return "fixed unit " + std::to_string(k) + " of class " + std::to_string(r.FixedUnits[k].Class);
+    }
+  }
+  if (r.FixedHeading > 7) return "fixed heading " + std::to_string(r.FixedHeading);
+  for (int list = 1; list <= 2; ++list) {
+    for (const TScenarioTech& t : r.StartTechs[list]) {
+      if (t.Category > 12 || (t.Category != 0 && (t.Kind < 1 || t.Kind > 5))) {
+        return "starting technology of category " + std::to_string(t.Category) + " and kind " + std::to_string(t.Kind);
+      }
+    }
+  }
+  return "";
 }
 
 }  // namespace
@@ -202,6 +245,9 @@ std::vector<TScenarioRecord> ReadScenarioFile() {
 void LoadScenarioRecord(std::uint8_t recordNumber) {
   const auto path = ScenarioFilePath();
   const std::vector<std::uint8_t> bytes = ReadWholeFile(path, "the scenario file");
+  if (bytes.size() % ScenarioRecordSize != 0) {
+    throw IoError("the scenario file " + path.string() + " ends inside a record");
+  }
   const std::size_t count = bytes.size() / ScenarioRecordSize;
   if (recordNumber < 1 || recordNumber > count) {
     throw IoError("the scenario file " + path.string() + " holds no record " + std::to_string(recordNumber) +
@@ -209,6 +255,9 @@ void LoadScenarioRecord(std::uint8_t recordNumber) {
   }
   const TScenarioRecord file = DecodeScenarioRecord(
       std::span<const std::uint8_t>(bytes).subspan((recordNumber - 1) * ScenarioRecordSize, ScenarioRecordSize));
+  if (const std::string fault = RecordFault(file); !fault.empty()) {
+    throw IoError("the scenario file " + path.string() + ", record " + std::to_string(recordNumber) + ": " + fault);
+  }
 
   // Every field but Id, Kind, Missions, the objectives and the reserved bytes 75, 194 and 259.
   TScenarioRecord& c = CurrentScenario;

@@ -119,10 +119,11 @@ void NameUnit(TUnitId id) {
   const TUnitRecord& unit = UnitTable[id];
   int side = id < EnemyUnitBase ? PlayerSide : EnemySide;
   if (side < 1 || side > 12) throw IoError("no unit name file for side " + std::to_string(side));
+  const std::filesystem::path path = GamePath(NameFilePath(side));
   int group = NameGroupOf(unit.Class);
-  if (group == 0) throw IoError("class " + std::to_string(unit.Class) + " has no name group");
+  if (group == 0) throw IoError(path.string() + ": class " + std::to_string(unit.Class) + " has no name group");
 
-  TextReader in = TextReader::FromFile(GamePath(NameFilePath(side)));
+  TextReader in = TextReader::FromFile(path);
   std::vector<std::string> names = ReadNameGroup(in, group);
   const int n = static_cast<int>(names.size());
 

@@ -94,7 +94,12 @@ TAfterMission ContinueAfterMission() {
   std::uint8_t next = 0;
   if (GameKind == KindCampaign && Won() && CampaignState.Finished == 0) {
     next = GetCampaignMission(CampaignKey(), CampaignState.MissionIndex + 1);
-    if (next != 0) after.NextMissionName = GetScenarioName(FindScenarioRecord(next));
+    const std::uint16_t record = next != 0 ? FindScenarioRecord(next) : 0;
+    if (next != 0 && record == 0) {
+      throw IoError("the scenario file " + ScenarioFilePath().string() + " holds no mission of code " +
+                    std::to_string(next) + ", the next of campaign " + CampaignState.Name.str());
+    }
+    if (next != 0) after.NextMissionName = GetScenarioName(record);
   }
 
   ResetGame();

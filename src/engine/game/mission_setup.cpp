@@ -8,6 +8,7 @@
 #include "ai_zones.h"
 #include "campaign_state.h"
 #include "defences.h"
+#include "errors.h"
 #include "game_folder.h"
 #include "map_file.h"
 #include "map_grid.h"
@@ -19,6 +20,7 @@
 #include "text_reader.h"
 #include "unit_classes.h"
 #include "unit_creation.h"
+#include "unit_names.h"
 
 namespace hv {
 
@@ -29,7 +31,9 @@ bool IsLand(int x, int y) { return DecodeMapCell(x, y).Land == 1; }
 // A cell a ship may stand on: on the map, no unit, not land.
 bool IsWater(int x, int y) { return OnMap(x, y) && !HoldsUnit(x, y) && !IsLand(x, y); }
 
-std::uint8_t WaitingOrder() { return Objectives[1].Kind == ObjectiveTakeMajorStations ? 12 : 11; }
+std::uint8_t WaitingOrder() {
+  return Objectives[1].Kind == ObjectiveTakeMajorStations ? OrderAttackStation : OrderWaitSector;
+}
 
 // The first cell, ring by ring outwards from (cx, cy), that accept takes; (0, 0) when none on the map.
 TCell NearestCell(int cx, int cy, const std::function<bool(int, int)>& accept) {
@@ -57,6 +61,9 @@ void MoveUnitFacingDown(TUnitId id, int x, int y) {
 bool IsLiveMember(TUnitId id) { return id != 0 && UnitTable[id].Alive == 1; }
 
 // Taken out at the end of the set-up: units still off the map, which no rule would ever place.
+// A class a force list may make: one of the class table with a name group in the name files.
+bool IsForceClass(int cls) { return cls <= 150 && !ClassTable[cls].Name.empty() && NameGroupOf(cls) != 0; }
+
 void TakeOutUnplacedUnits() {
   for (int k = 1; k <= PlayerUnitCount; ++k) {
     TUnitId id = static_cast<TUnitId>(PlayerUnitBase + k);
@@ -100,8 +107,21 @@ void LoadForces(std::uint8_t code, std::uint8_t side) {
     found = first == key;
   }
   std::uint16_t entry[81] = {};
-  if (found)
-    for (std::uint16_t& v : entry) v = static_cast<std::uint16_t>(in.ReadInt());
+  int lines[81] = {};
+  if (found) {
+    for (int i = 0; i < 81; ++i) {
+      entry[i] = static_cast<std::uint16_t>(in.ReadInt());
+      lines[i] = in.Line();
+    }
+  }
+  // The whole entry is checked before any unit is made: a bad class must not leave half a force.
+  for (int i = 1; i < 81; i += 2) {
+    const auto cls = static_cast<std::uint8_t>(entry[i]);
+    const bool counted = i % 4 == 1 || static_cast<std::uint8_t>(entry[i + 1]) > 0;
+    if (cls == 0 || !counted || IsForceClass(cls)) continue;
+    throw IoError(in.Where(lines[i], "force group " + std::to_string((i + 3) / 4) + " of entry " + std::to_string(key) +
+                                         ": class " + std::to_string(cls) + " is not a unit class with names"));
+  }
 
   if (computer) AiGroupCount = 0;
   const TUnitId base = computer ? EnemyUnitBase : PlayerUnitBase;
@@ -299,7 +319,7 @@ void DeployGroupsInZones() {
       if (cell.X == 0) cell = NearestCell(cx, cy, accepted);
       TUnitRecord& u = UnitTable[id];
       u.Zone = static_cast<std::uint8_t>(z);
-      u.Order = 11;
+      u.Order = OrderWaitSector;
       // No open water anywhere: the unit keeps its cell and heads for its zone from there.
       if (cell.X != 0) MoveUnitFacingDown(id, cell.X, cell.Y);
     }
@@ -321,7 +341,7 @@ void GarrisonEnemyStations() {
     for (TUnitId id : g.Members) {
       if (id == 0) continue;
       int c = UnitTable[id].Class;
-      if (c >= 1 && c <= 9) return false;
+      if (IsTransporterClass(c)) return false;
     }
     return true;
   };

@@ -2,6 +2,7 @@
 
 #include "ai_sectors.h"
 #include "errors.h"
+#include "game_backup.h"
 #include "campaign_state.h"
 #include "defences.h"
 #include "game_state.h"
@@ -23,6 +24,28 @@ const TScenarioRecord& RecordOf(std::uint8_t recordNumber, std::vector<TScenario
     throw IoError("the scenario file holds no record " + std::to_string(recordNumber));
   }
   return all[recordNumber - 1];
+}
+
+void SetUpNewMission() {
+  MissionSetupDone = 1;
+  // A campaign's next mission must not start with the result of the one before: a goal met too
+  // late leaves the result as it is.
+  MissionResult = ResultDefeat;
+  if (GameKind == KindCampaign) ScenarioNumber = static_cast<std::uint8_t>(FindScenarioRecord(ScenarioCode));
+  LoadScenarioRecord(ScenarioNumber);
+  if (GameKind == KindCampaign) {
+    MapNumber = CurrentScenario.MapNumber;
+    PlayerSide = CurrentScenario.PlayerSide;
+    EnemySide = CurrentScenario.EnemySide;
+    ProductionPoints = CurrentScenario.ProductionPoints + CampaignState.CarriedPoints;
+    ClearMap();
+    LoadMapFile(MapNumber);
+  }
+  if (UnitTable[PlayerUnitBase + 1].X == 0) SetUpMission();
+  PlaceTile59Defences(CurrentScenario.Tile59DefenceChance, CurrentScenario.Tile59DefenceType);
+  PlaceStationDefences(CurrentScenario.StationDefence, CurrentScenario.StationDefenceType);
+  PlaceTile8Defences(CurrentScenario.Tile8Defence, CurrentScenario.Tile8DefenceType);
+  ApplyScenarioTechnologies();
 }
 }  // namespace
 
@@ -55,26 +78,16 @@ void PrepareMission() {
   MissionOver = 0;
   // A loaded game (its turn may read 0) and a later showing only show the texts.
   if (ResumingSavedGame != 0 || TurnNumber != 0 || MissionSetupDone != 0) return;
-  MissionSetupDone = 1;
-  // A campaign's next mission must not start with the result of the one before: a goal met too
-  // late leaves the result as it is.
-  MissionResult = ResultDefeat;
-  if (GameKind == KindCampaign) ScenarioNumber = static_cast<std::uint8_t>(FindScenarioRecord(ScenarioCode));
-  LoadScenarioRecord(ScenarioNumber);
-  if (GameKind == KindCampaign) {
-    MapNumber = CurrentScenario.MapNumber;
-    PlayerSide = CurrentScenario.PlayerSide;
-    EnemySide = CurrentScenario.EnemySide;
-    ProductionPoints = CurrentScenario.ProductionPoints + CampaignState.CarriedPoints;
-    ClearMap();
-    LoadMapFile(MapNumber);
+  // All or nothing: a set-up that fails on a data file leaves the game as the briefing found it.
+  const GameBackup before;
+  try {
+    SetUpNewMission();
+  } catch (const GameError&) {
+    before.Restore();
+    throw;
   }
-  if (UnitTable[PlayerUnitBase + 1].X == 0) SetUpMission();
-  PlaceTile59Defences(CurrentScenario.Tile59DefenceChance, CurrentScenario.Tile59DefenceType);
-  PlaceStationDefences(CurrentScenario.StationDefence, CurrentScenario.StationDefenceType);
-  PlaceTile8Defences(CurrentScenario.Tile8Defence, CurrentScenario.Tile8DefenceType);
-  ApplyScenarioTechnologies();
 }
+
 
 void ApplyScenarioTechnologies() {
   for (std::uint8_t side = 1; side <= 2; ++side) {

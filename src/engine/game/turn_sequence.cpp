@@ -65,12 +65,11 @@ void Refuel() {
   for (int k = 1; k <= TurnStartSlots(); ++k) {
     TUnitId id = PlayerId(k);
     TUnitRecord& u = UnitTable[id];
-    if (!u.Alive || (u.Class >= 80 && u.Class <= 99)) continue;
+    if (!u.Alive || IsAircraftClass(u.Class) || IsAuxiliaryClass(u.Class)) continue;
     TSupplySource supply = FindSupplySource(id);
     if (supply.Points == 0) continue;
     int full = ClassTable[u.Class].Energy + u.EnergyBonus;
-    bool warstar = u.Class >= 35 && u.Class <= 39;
-    bool refuel = warstar ? u.Energy <= 30 : full - u.Energy >= 5;
+    bool refuel = IsWarStarClass(u.Class) ? u.Energy <= 30 : full - u.Energy >= 5;
     if (!refuel) continue;
     u.Energy = static_cast<std::uint8_t>(full);
     std::string source = supply.Source == 1 ? "station" : ClassTable[supply.Source].Name.str();
@@ -312,8 +311,7 @@ TSupplySource FindSupplySource(TUnitId id) {
   for (int k = 1; k <= PlayerUnitCount; ++k) {
     const TUnitRecord& s = UnitTable[PlayerId(k)];
     int c = s.Class;
-    bool supplier = (c >= 35 && c <= 39) || c == 90 || c == 93 || c == 96;
-    if (!s.Alive || !supplier || s.X == 0) continue;
+    if (!s.Alive || !IsSupplyClass(c) || s.X == 0) continue;
     bool near = Adjacent(s.X, s.Y, u.X, u.Y) || (rear && rear->X > 0 && WithinOne(s.X, s.Y, rear->X, rear->Y));
     if (!near) continue;
     if (c <= 39) return {3, 35};

@@ -95,11 +95,6 @@ bool CountOffPlacedUnit() {
 
 bool DeploymentTimerTick() {
   if (DeploymentMode == 0 || !Host().IsBattleWindowActive()) return false;
-  // A purchase that found no free slot made nothing to place.
-  if (WaitingForDeployment().empty()) {
-    EndDeployment();
-    return true;
-  }
   ShowNotice(NoticeHowToDeploy);
   ReturnUndeployableUnits();
   return true;

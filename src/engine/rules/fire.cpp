@@ -76,7 +76,7 @@ void FireAtUnit(TUnitId a, TUnitId t) {
   auto o = static_cast<TUnitId>(h == m ? m + RearCellOffset : m);
 
   CentreViewOnUnit(m);
-  if (attacker.Class >= 100 && attacker.Class <= 106) TurnTurret(a, attacker.X, attacker.Y, target.X, target.Y);
+  if (IsArtilleryClass(attacker.Class)) TurnTurret(a, attacker.X, attacker.Y, target.X, target.Y);
 
   if (target.Shield > 0) target.Shield = static_cast<std::uint8_t>(target.Shield - 1);
   bool destroyed = target.Shield == 0;
@@ -163,10 +163,10 @@ void RecordAttackMarks(TUnitId a, TUnitId m) {
   int hundreds = target.AttackMarks / 100;
   int tens = target.AttackMarks / 10 % 10;
   int units = target.AttackMarks % 10;
-  if (c >= 10 && c <= 19) units = 3;
+  if (IsStealthClass(c)) units = 3;
   else if (c >= 20 && c <= 69) tens = 2;
   else if (c >= 70 && c <= 89) hundreds = 1;
-  else if (c >= 100 && c <= 109 && IsPlayerUnit(m)) target.ArtilleryMark = 4;
+  else if (IsFixedClass(c) && IsPlayerUnit(m)) target.ArtilleryMark = 4;
   target.AttackMarks = static_cast<std::uint8_t>(hundreds * 100 + tens * 10 + units);
 }
 
@@ -229,11 +229,11 @@ void ReportUnderAttack(TUnitId a, TUnitId t) {
   int tens = unit.AttackMarks / 10 % 10;
   int units = unit.AttackMarks % 10;
   std::string word;
-  if (c >= 10 && c <= 19) {
+  if (IsStealthClass(c)) {
     if (units != 0) word = " stealth ";
   } else if ((c >= 20 && c <= 34) || (c >= 40 && c <= 69)) {
     if (tens != 0) word = " ship ";
-  } else if (c >= 35 && c <= 39) {
+  } else if (IsWarStarClass(c)) {
     if (tens != 0) word = " WarStar ";
   } else if (c >= 70 && c <= 81) {
     if (hundreds != 0) word = " fighter ";
@@ -241,7 +241,7 @@ void ReportUnderAttack(TUnitId a, TUnitId t) {
     if (hundreds != 0) word = " interceptor ";
   } else if (c >= 86 && c <= 89) {
     if (hundreds != 0) word = " bomber ";
-  } else if (c >= 100 && c <= 109) {
+  } else if (IsFixedClass(c)) {
     if (unit.ArtilleryMark != 0) word = " artillery ";
   }
   // Lines go in at the top: the "-under" line first, so that the unit line ends above it.

@@ -53,7 +53,7 @@ int CountMajorStations(int owner) {
 int CountComputerTransportersLost() {
   int n = 0;
   for (int i = 1; i <= LossLog[0].Class; ++i)
-    if (LossLog[i].Owner == OwnerComputer && LossLog[i].Class >= 1 && LossLog[i].Class <= 9) ++n;
+    if (LossLog[i].Owner == OwnerComputer && IsTransporterClass(LossLog[i].Class)) ++n;
   return n;
 }
 

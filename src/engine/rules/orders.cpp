@@ -59,7 +59,7 @@ void Move(TUnitId id) {
     HideMoveRange(id);  // STAND
     return;
   }
-  if (IsFixedClass(unit.Class) || unit.Order == 20) return;
+  if (IsFixedClass(unit.Class) || unit.Order == OrderHold) return;
 
   if (IsPlayerUnit(id) && GroupMode == 0) HideMoveRange(id);
   ChooseWaypoint(id);
@@ -108,8 +108,7 @@ void ExecuteOrder(TUnitId id) {
   Move(id);
 
   bool scanned = false;
-  const bool hasRadar = !(unit.Class >= 1 && unit.Class <= 9) && !(unit.Class >= 90 && unit.Class <= 99);
-  if (hasRadar && !(player && EscortOnDestination(id))) {
+  if (HasRadarClass(unit.Class) && !(player && EscortOnDestination(id))) {
     RadarScan(id, 1);
     scanned = true;
   }
@@ -120,7 +119,8 @@ void ExecuteOrder(TUnitId id) {
   if (scanned) DrawRangeCircle(id);  // erases the circle the scan drew
 
   CheckCaptures(id, player ? 2 : 1);
-  if (IsComputerUnit(id) && unit.Order != 20 && Objectives[1].Kind == ObjectiveTakeMajorStations && TurnNumber < 4) {
+  if (IsComputerUnit(id) && unit.Order != OrderHold && Objectives[1].Kind == ObjectiveTakeMajorStations &&
+      TurnNumber < 4) {
     CheckStationGarrison(id);
   }
   if (Objectives[1].Kind == ObjectiveEscort && EscortArrived(id)) CompleteEscort(id);
@@ -183,7 +183,7 @@ TCell NearestFreeCell(TUnitId id, int wx, int wy) {
 bool IsSpacedCell(TUnitId id, int x, int y) {
   if (id < EnemyUnitBase) return true;
   const TUnitRecord& unit = UnitTable[id];
-  if (unit.Order == 12 || unit.Class == 20 || unit.Class == 30) return true;
+  if (unit.Order == OrderAttackStation || unit.Class == 20 || unit.Class == 30) return true;
   for (int cx = x - 1; cx <= x + 1; ++cx) {
     for (int cy = y - 1; cy <= y + 1; ++cy) {
       if (!OnMap(cx, cy)) continue;

@@ -24,7 +24,7 @@ std::uint8_t RestrictionNotice(std::uint8_t cls) {
     case 1: return 251;
     case 2: return IsStealthClass(cls) ? 252 : 0;
     case 3: return IsAircraftClass(cls) ? 253 : 0;
-    case 4: return (cls >= 70 && cls <= 89) ? 254 : 0;
+    case 4: return (IsMothershipClass(cls) || IsAircraftClass(cls)) ? 254 : 0;
     default: return 0;
   }
 }
@@ -46,7 +46,7 @@ int LivePlayerUnitsOf(std::uint8_t cls) {
 
 std::uint16_t QueuePicture(std::uint8_t cls) {
   const int base = ClassTable[cls].PictureRow * 8;
-  const bool variant = (cls >= 35 && cls <= 39) || (cls >= 107 && cls <= 109);
+  const bool variant = IsWarStarClass(cls) || IsRadarStationClass(cls);
   return static_cast<std::uint16_t>(variant ? base + GetPictureVariant(cls) : base);
 }
 

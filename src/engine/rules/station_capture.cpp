@@ -17,8 +17,6 @@ namespace {
 bool MissionAboutMajorStations() {
   return Objectives[1].Kind == ObjectiveTakeMajorStations || Objectives[1].Kind == ObjectiveHoldMajorStations;
 }
-constexpr std::uint8_t OrderWaitInZone = 11;
-constexpr std::uint8_t OrderHold = 20;
 }  // namespace
 
 void CheckCaptures(TUnitId id, int owner) {
@@ -35,7 +33,7 @@ void CheckCaptures(TUnitId id, int owner) {
 
 bool CheckCaptureAt(TUnitId id, int owner) {
   const TUnitRecord& u = UnitTable[id];
-  if ((u.Class >= 1 && u.Class <= 24) || (u.Class >= 80 && u.Class <= 99)) return false;
+  if (NeverCapturesStations(u.Class)) return false;
   if (u.X == 0) return false;
   bool flipped = false;
   for (int k = 1; k <= StationCount(); ++k) {
@@ -97,7 +95,7 @@ void GarrisonStation(int k, TUnitId id) {
     TAiGroup& group = AiGroups[g];
     if (group.Zone != zone) continue;
     for (TUnitId member : group.Members)
-      if (member != 0) UnitTable[member].Order = OrderWaitInZone;
+      if (member != 0) UnitTable[member].Order = OrderWaitSector;
     UnitTable[id].Order = OrderHold;
     return;
   }

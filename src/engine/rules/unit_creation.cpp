@@ -3,6 +3,7 @@
 #include "ai_groups.h"
 #include "ai_zones.h"
 #include "battle_host.h"
+#include "deployment_list.h"
 #include "errors.h"
 #include "move_range.h"
 #include "purchase_list.h"
@@ -125,10 +126,6 @@ void CommitPurchases() {
     if (count == 0) continue;
     any = true;
     std::uint8_t cls = LookupPurchaseList(r, 0).first;
-    if (IsAircraftClass(cls) || IsFixedClass(cls)) {
-      DeploymentMode = 1;
-      Host().EnableDeploymentTimer();
-    }
     for (int n = 0; n < count; ++n) {
       int slot = 0;
       for (int k = 1; k <= MaxPlayerUnits && slot == 0; ++k)
@@ -138,6 +135,13 @@ void CommitPurchases() {
     }
   }
   if (any) CountPlayerUnits();
+  // Before the first turn the purchase screen opens again from the briefing: units bought on the
+  // visit before may still wait, and deployment stays on while any does. A unit that found no
+  // slot was not made and leaves nothing to place.
+  if (!WaitingForDeployment().empty()) {
+    DeploymentMode = 1;
+    Host().EnableDeploymentTimer();
+  }
 }
 
 void CountPlayerUnits() {
@@ -198,7 +202,7 @@ bool TryArea(TUnitId id, const EntryArea& a) {
                        static_cast<std::uint8_t>(y), a.h);
           return true;
         }
-      } else if ((cls >= 2 && cls <= 49) || (cls >= 90 && cls <= 99)) {
+      } else if ((IsSmallShipClass(cls) && cls != 1) || IsAuxiliaryClass(cls)) {  // class 1 is empty
         if (IsOpenCell(x, y)) {
           PutUnitOnMap(id, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), a.h);
           return true;

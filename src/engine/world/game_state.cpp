@@ -27,10 +27,17 @@ const char* SideFileCode(int side) { return side >= 1 && side <= 12 ? kSides[sid
 
 bool IsPlayerUnit(TUnitId id) { return (id > 60000 && id < 60090) || (id > 60100 && id < 60200); }
 
+void ClearAiGroups() {
+  for (int g = 1; g <= 20; ++g) {
+    AiGroups[g] = TAiGroup{};
+    AiGroups[g].Number = static_cast<std::uint8_t>(g);
+  }
+}
+
 // The whole battle goes, so that nothing of one mission reaches the next one.
 void ResetGame() {
   Battle = TBattle{};
-  for (int g = 1; g <= 20; ++g) AiGroups[g].Number = static_cast<std::uint8_t>(g);
+  ClearAiGroups();
   MapWidth = 96;
   MapHeight = 96;
   ResetScreenState();

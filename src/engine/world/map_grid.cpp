@@ -153,6 +153,9 @@ void UpdateHullMarks(TUnitId id, bool remove) {
     int second = marks[2].Mark;
 
     if (remove) {
+      // A cell that counts no mark is out of step with the hull-mark grid: lowering its count
+      // would wrap the code into the unit ids.
+      if (c % 10 == 0) continue;
       bool taken = false;
       if (first != 0 && second == 0) {
         first = 0;

@@ -112,8 +112,8 @@ void BuildClassTable() {
   for (int c = 1; c <= 109; ++c) {
     TUnitClass& k = ClassTable[c];
     k.Energy = 30;
-    if (c >= 50 && c <= 79) k.Energy = 45;
-    if (c >= 90 && c <= 99) k.Energy = 99;
+    if (IsTwoCellClass(c)) k.Energy = 45;
+    if (IsAuxiliaryClass(c)) k.Energy = 99;
     const NamedClass* n = FindNamed(c);
     k.RangeFactor = n ? n->range_factor : 0.0f;
     k.WreckSymbol = n ? static_cast<std::uint8_t>(n->wreck_symbol) : 0;

@@ -74,9 +74,28 @@ void BuildClassTable();
 std::uint8_t GetPictureVariant(int cls);
 
 // Class bands the rules key on.
-inline bool IsTwoCellClass(int c) { return c >= 50 && c <= 79; }
-inline bool IsAircraftClass(int c) { return c >= 80 && c <= 89; }
+inline bool IsTransporterClass(int c) { return c >= 1 && c <= 9; }
 inline bool IsStealthClass(int c) { return c >= 10 && c <= 19; }
+inline bool IsExplorerClass(int c) { return c >= 20 && c <= 24; }
+inline bool IsWarStarClass(int c) { return c >= 35 && c <= 39; }
+inline bool IsTwoCellClass(int c) { return c >= 50 && c <= 79; }  // cruisers, battleships, motherships
+inline bool IsMothershipClass(int c) { return c >= 70 && c <= 79; }
+inline bool IsAircraftClass(int c) { return c >= 80 && c <= 89; }
+inline bool IsAuxiliaryClass(int c) { return c >= 90 && c <= 99; }  // supply ships
+inline bool IsArtilleryClass(int c) { return c >= 100 && c <= 106; }
+inline bool IsRadarStationClass(int c) { return c >= 107 && c <= 109; }
 inline bool IsFixedClass(int c) { return c >= 100 && c <= 109; }  // artillery and radar stations
+// The one-cell ships below the two-cell band: transporters to destroyers.
+inline bool IsSmallShipClass(int c) { return c >= 1 && c <= 49; }
+// The armed ships: stealth ships to motherships.
+inline bool IsArmedShipClass(int c) { return c >= 10 && c <= 79; }
+// The classes that refuel the ships next to them: WarStars and three supply ships.
+inline bool IsSupplyClass(int c) { return IsWarStarClass(c) || c == 90 || c == 93 || c == 96; }
+// Transporters and auxiliaries carry no radar.
+inline bool HasRadarClass(int c) { return !IsTransporterClass(c) && !IsAuxiliaryClass(c); }
+// Transporters, stealth ships, explorers, aircraft and auxiliaries never capture a station.
+inline bool NeverCapturesStations(int c) {
+  return IsTransporterClass(c) || IsStealthClass(c) || IsExplorerClass(c) || IsAircraftClass(c) || IsAuxiliaryClass(c);
+}
 
 }  // namespace hv

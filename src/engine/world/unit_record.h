@@ -16,13 +16,24 @@ constexpr TUnitId RearCellOffset = 100;
 
 enum TOwner : std::uint8_t { OwnerPlayer = 1, OwnerComputer = 2 };
 
+// TUnitOrder: the Order byte of a computer unit.
+enum TUnitOrder : std::uint8_t {
+  OrderNone = 0,
+  OrderToLane = 1,       // go to the far end of its lane
+  OrderPatrol = 2,       // patrol its lane
+  OrderToZone = 10,      // go to the centre of a new zone
+  OrderWaitSector = 11,  // in its zone, waiting for a sector
+  OrderAttackStation = 12,
+  OrderHold = 20,        // never moves, still scans and fires
+};
+
 struct TUnitRecord {
   std::uint16_t Id = 0;
   std::uint8_t X = 0, Y = 0;  // X = 0: off the map
   std::uint8_t Heading = 0;
   std::uint8_t MarkCode = 0;
   ShortString<15> Name;
-  std::uint8_t Order = 0;
+  std::uint8_t Order = 0;  // TUnitOrder
   std::uint8_t DestX = 0, DestY = 0;
   std::uint8_t Visible = 0;
   std::uint16_t Reserved1 = 0;
