@@ -289,7 +289,9 @@ TEST_P(MapLimitsTest, BreakingALimitIsAReadError) {
   // Nothing lies outside the size the file declared.
   for (int x = 1; x <= 100; ++x)
     for (int y = 1; y <= 100; ++y)
-      if (x > MapWidth || y > MapHeight) EXPECT_EQ(MapGrid[x][y], 0) << GetParam().what << " " << x << "," << y;
+      if (x > MapWidth || y > MapHeight) {
+        EXPECT_EQ(MapGrid[x][y], 0) << GetParam().what << " " << x << "," << y;
+      }
   for (int k = 1; k <= StationCount(); ++k) {
     EXPECT_LE(StationTable[k].X, MapWidth);
     EXPECT_LE(StationTable[k].Y, MapHeight);

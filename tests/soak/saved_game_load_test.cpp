@@ -145,8 +145,9 @@ TEST_F(DataSetSaves, TheGroupsComeBackInTheirZonesAndSectors) {
     if (groups[g].MemberCount == 0) continue;
     EXPECT_EQ(AiGroups[g].Zone, groups[g].Zone) << "group " << g;
     EXPECT_EQ(AiGroups[g].Sector, groups[g].Sector) << "group " << g;
-    if (groups[g].Sector != 0 && groups[g].Zone > 4)
+    if (groups[g].Sector != 0 && groups[g].Zone > 4) {
       EXPECT_EQ(AiZones[groups[g].Zone].Sectors[groups[g].Sector].Occupant, g) << "group " << g;
+    }
   }
 }
 
