@@ -9,6 +9,7 @@
 #include "application.h"
 #include "battle_options.h"
 #include "error_boundary.h"
+#include "notice_window.h"
 #include "open_battle.h"
 #include "screen_host.h"
 #include "sprite_sheets.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
   StartUp();
 
   TForm1 battle;
-  ScreenHost host(battle);
+  TF70_PORUKA notice;
+  ScreenHost host(battle, &notice);
   SetHost(&host);
   battle.form.SetMainForm();
   bool ready = false;

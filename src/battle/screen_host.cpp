@@ -17,6 +17,18 @@ void ScreenHost::PlaySoundEffect(int code) { hv::PlaySoundEffect(code); }
 
 void ScreenHost::MessageBox(const std::string& text) { ShowMessage(text); }
 
+void ScreenHost::ShowNotice() {
+  if (!notice_) return;
+  notice_->form.Close();
+  notice_->form.ShowModal();
+  battle_.EKR.Repaint();
+}
+
+std::string ScreenHost::AskSaveFileName(const std::string& folder, const std::string& suggested,
+                                        const std::string& title) {
+  return hv::AskSaveFileName({.title = title, .folder = folder, .fileName = suggested});
+}
+
 void ScreenHost::WaitForFireOrders() {
   WaitMessage();
   if (MissionOver != 0 || Terminated()) throw MissionEnded{};

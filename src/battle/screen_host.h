@@ -3,12 +3,14 @@
 // goes on, in one line, to the view that owns it (map view, mini-map, status panel, message log).
 #include "U1_GLAVNI.h"
 #include "battle_host.h"
+#include "notice_window.h"
 
 namespace hv {
 
 class ScreenHost : public BattleHost {
  public:
-  explicit ScreenHost(TForm1& battle) : battle_(battle) {}
+  // notice: the notice window, made by the windows' owner; without it no notice shows.
+  explicit ScreenHost(TForm1& battle, TF70_PORUKA* notice = nullptr) : battle_(battle), notice_(notice) {}
 
   void DrawTerrainCell(std::uint16_t code, int x, int y) override { battle_.mapView.DrawTerrainCell(code, x, y); }
   void DrawUnit(std::uint16_t id) override { battle_.mapView.DrawUnit(id); }
@@ -21,7 +23,9 @@ class ScreenHost : public BattleHost {
 
   void DrawMinimap() override { battle_.minimap.DrawMinimap(); }
   void DrawMinimapFrame() override { battle_.minimap.DrawMinimapFrame(); }
-  void UpdateMinimapCells(int x1, int y1, int x2, int y2) override { battle_.minimap.UpdateMinimapCells(x1, y1, x2, y2); }
+  void UpdateMinimapCells(int x1, int y1, int x2, int y2) override {
+    battle_.minimap.UpdateMinimapCells(x1, y1, x2, y2);
+  }
 
   void SetBanner(const std::string& caption, Color background, Color text, bool visible) override {
     battle_.status.SetBanner(caption, background, text, visible);
@@ -41,12 +45,18 @@ class ScreenHost : public BattleHost {
   void Pause(int ms) override;
   void PlaySoundEffect(int code) override;
   void MessageBox(const std::string& text) override;
+  // Closes the notice if it is open (its modal loop may still be on the stack) and shows the
+  // notice of NoticeCode modally; the map view is shown again when it closes.
+  void ShowNotice() override;
+  std::string AskSaveFileName(const std::string& folder, const std::string& suggested,
+                              const std::string& title) override;
   // Handles the player's input until a handler ends the wait; a mission that ended meanwhile
   // unwinds the order that waited.
   void WaitForFireOrders() override;
 
  private:
   TForm1& battle_;
+  TF70_PORUKA* notice_;
 };
 
 }  // namespace hv

@@ -14,9 +14,13 @@ namespace hv {
 
 namespace {
 std::string mailProgram = "xdg-email";
+std::function<bool(const std::string&)> desktopOpener;
 }  // namespace
 
+void SetDesktopOpener(std::function<bool(const std::string&)> opener) { desktopOpener = std::move(opener); }
+
 bool OpenWithDesktop(const std::string& fileOrAddress) {
+  if (desktopOpener) return desktopOpener(fileOrAddress);
   const QString s = qt::ToQString(fileOrAddress);
   const QUrl url = s.contains("://") || s.startsWith("mailto:") ? QUrl(s) : QUrl::fromLocalFile(s);
   return QDesktopServices::openUrl(url);

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's programs: opening a file or address with its associated program, and handing a
 // message to the mail client through xdg-email (an argument list, never a shell).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace hv {
 // Opens a local file path or an address ("http://...") with the desktop's opener; false when
 // the desktop has no opener for it.
 bool OpenWithDesktop(const std::string& fileOrAddress);
+// Puts a stand-in in the desktop opener's place (tests record what would open); an empty
+// function puts the desktop's opener back.
+void SetDesktopOpener(std::function<bool(const std::string&)> opener);
 
 struct MailMessage {
   std::string to;

@@ -163,14 +163,16 @@ void Form::Hide() {
     if (modalResult_ == mrNone) modalResult_ = mrCancel;
     return;
   }
-  QWidget* w = impl_->widget;
-  if (w->isHidden()) return;
-  w->hide();
+  if (impl_->widget->isHidden()) return;
+  const bool wasActive = active == this;
+  HideWidget();
+  if (wasActive) ActivateTop();
+}
+
+void Form::HideWidget() {
+  impl_->widget->hide();
   shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
-  if (active == this) {
-    active = nullptr;
-    ActivateTop();
-  }
+  if (active == this) active = nullptr;
 }
 
 void Form::Close() {
@@ -184,20 +186,30 @@ void Form::Close() {
 }
 
 int Form::ShowModal() {
-  if (modal_ || !impl_->widget->isHidden()) throw GameError("Cannot make a visible window modal");
-  std::vector<Form*> blocked;
-  for (Form* f : shown) {
-    f->BlockForModal(true);
-    blocked.push_back(f);
+  // A modal window closed while its loop is still on the stack may be shown again: the new
+  // showing takes over the old one's blocked windows, and the old loop returns once it is reached.
+  const bool reopen = modal_ && modalResult_ != mrNone;
+  if (!reopen && (modal_ || !impl_->widget->isHidden())) throw GameError("Cannot make a visible window modal");
+  if (reopen) {
+    if (OnClose) RunHandler(OnClose);
+    HideWidget();
+  } else {
+    for (Form* f : shown) {
+      f->BlockForModal(true);
+      blocked_.push_back(f);
+    }
   }
+  const int showing = ++modalShowing_;
   modal_ = true;
   modalResult_ = mrNone;
   Show();
-  while (modalResult_ == mrNone && !Terminated()) WaitMessage();
+  while (showing == modalShowing_ && modalResult_ == mrNone && !Terminated()) WaitMessage();
+  if (showing != modalShowing_) return mrCancel;  // a newer showing ended the window
   if (modalResult_ == mrNone) modalResult_ = mrCancel;
   const int result = modalResult_;
   if (OnClose) RunHandler(OnClose);
-  for (Form* f : blocked) f->BlockForModal(false);
+  for (Form* f : blocked_) f->BlockForModal(false);
+  blocked_.clear();
   modal_ = false;
   Hide();
   return result;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "canvas.h"
 #include "control.h"
@@ -47,6 +48,8 @@ class Form : public Control {
   void Hide();
   // Runs OnClose and hides; a modal window ends its loop with mrCancel.
   void Close();
+  // Also shows again a modal window that was closed while its loop is still running (a handler
+  // inside that loop shows it anew); the older loop then returns mrCancel.
   int ShowModal();
   // Ends the modal loop with result r (mrNone does nothing).
   void SetModalResult(int r);
@@ -87,11 +90,16 @@ class Form : public Control {
 
  private:
   void Place();
+  // Hides the widget and forgets it as shown and active, activating no other window.
+  void HideWidget();
   std::unique_ptr<Impl> impl_;
   Placement placement_ = Placement::Designed;
   bool keyPreview_ = false;
   bool modal_ = false;
   int modalResult_ = mrNone;
+  // Counts the modal showings, so that a loop knows when a newer showing has taken over.
+  int modalShowing_ = 0;
+  std::vector<Form*> blocked_;  // the windows the modal showing disabled
   bool paintPending_ = false;
   bool activating_ = false;
   int left_ = 0;

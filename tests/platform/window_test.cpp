@@ -88,6 +88,54 @@ TEST_F(Windows, NestedModalWindowsRestoreOnlyWhatTheyDisabled) {
   EXPECT_THROW(back.ShowModal(), GameError);  // already visible
 }
 
+TEST_F(Windows, AModalWindowClosedInsideItsOwnLoopCanBeShownAgain) {
+  Form back(100, 100), notice(100, 100);
+  back.Show();
+  int activations = 0, closes = 0, innerResult = mrNone;
+  notice.OnActivate = [&] { ++activations; };
+  notice.OnClose = [&] { ++closes; };
+  Later([&] {
+    // A handler inside the first loop shows the window anew, as a turn start does.
+    notice.Close();
+    Later([&] {
+      EXPECT_TRUE(notice.Visible());
+      EXPECT_FALSE(back.Widget()->isEnabled());
+      notice.SetModalResult(mrOk);
+    });
+    innerResult = notice.ShowModal();
+    EXPECT_FALSE(notice.Visible());
+    EXPECT_TRUE(back.Widget()->isEnabled());
+    EXPECT_TRUE(back.Active());
+  });
+  EXPECT_EQ(notice.ShowModal(), mrCancel);
+  EXPECT_EQ(innerResult, mrOk);
+  EXPECT_EQ(activations, 2);
+  EXPECT_EQ(closes, 2);
+  EXPECT_FALSE(notice.Modal());
+  EXPECT_TRUE(back.Widget()->isEnabled());
+  EXPECT_TRUE(back.Active());
+  // And a plain showing afterwards is an ordinary one.
+  Later([&] { notice.Close(); });
+  EXPECT_EQ(notice.ShowModal(), mrCancel);
+  EXPECT_EQ(closes, 3);
+}
+
+TEST_F(Windows, AnOpenModalWindowIsNotShownModallyAgain) {
+  Form notice(100, 100);
+  bool refused = false;
+  notice.OnActivate = [&] {
+    if (refused) return;
+    try {
+      notice.ShowModal();
+    } catch (const GameError&) {
+      refused = true;
+    }
+    notice.Close();
+  };
+  EXPECT_EQ(notice.ShowModal(), mrCancel);
+  EXPECT_TRUE(refused);
+}
+
 TEST_F(Windows, ActivationRunsOnShowAndWhenWhatCoveredTheWindowCloses) {
   Form f(100, 100), other(100, 100), notice(100, 100);
   int activations = 0;
