@@ -396,6 +396,8 @@ std::string BadUnitField(const TUnitRecord& u) {
   if (u.Zone > 26) return "zone " + std::to_string(u.Zone);
   if (u.Sector > 30) return "sector " + std::to_string(u.Sector);
   if (u.Lane > 3) return "lane " + std::to_string(u.Lane);
+  // Refuelling fills to the class's energy and the unit's bonus; more is a broken file.
+  if (u.Alive && u.Energy > ClassTable[u.Class].Energy + u.EnergyBonus) return "energy " + std::to_string(u.Energy);
   if (!IsCellOrNone(u.X, u.Y)) return "cell " + std::to_string(u.X) + "-" + std::to_string(u.Y);
   if (u.DestX > 100 || u.DestY > 100 || u.TargetX > 100 || u.TargetY > 100) return "destination or target";
   if (!IsStoredValue(u.Under)) return "cell value under it";
@@ -596,6 +598,12 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
   for (const SavedUnit& saved : game.units) {
     TUnitId id = saved.main.Id;
     UnitTable[id] = saved.main;
+    // Fire and shield never pass the class's with the side's technology and the unit's bonus.
+    const TUnitRecord& u = saved.main;
+    const std::uint8_t side = id < EnemyUnitBase ? OwnerPlayer : OwnerComputer;
+    if (u.Alive && (u.Fire > ClassTable[u.Class].Fire + GetTechLevel(side, u.Class, TechFire) ||
+                    u.Shield > ClassTable[u.Class].Shield + u.ShieldBonus))
+      throw IoError(Refusal(path, "unit " + std::to_string(id) + ": fire or shield"));
     if (saved.main.Alive) put_on_map(saved.main, id);
     if (!saved.has_rear) continue;
     auto rear_id = static_cast<TUnitId>(id + RearCellOffset);
