@@ -7,7 +7,7 @@
 #include "ai_groups.h"
 #include "ai_sectors.h"
 #include "ai_zones.h"
-#include "battle_copy.h"
+#include "game_backup.h"
 #include "battle_host.h"
 #include "clock.h"
 #include "enemy_phase.h"
@@ -147,10 +147,10 @@ void BM_EnemyPhaseLargeMission(benchmark::State& state) {
     CatchMissionEnd([] { RunEnemyPhase(); });
   }
   TurnNumber = 4;
-  BattleCopy start;
+  const GameBackup start;  // every run starts from the same battle
   for (auto _ : state) {
     state.PauseTiming();
-    start.Put();
+    start.Restore();
     state.ResumeTiming();
     CatchMissionEnd([] { RunEnemyPhase(); });
   }

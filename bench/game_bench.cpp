@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai_groups.h"
-#include "battle_copy.h"
+#include "game_backup.h"
 #include "ai_zones.h"
 #include "battle_host.h"
 #include "clock.h"
@@ -160,11 +160,11 @@ void BM_EnemyPhaseLargestDataSetMission(benchmark::State& state) {
   // is hidden again, as at the end of the phase.
   for (int k = 1; k <= PlayerUnitCount; ++k) UnitTable[PlayerUnitBase + k].Acted = 1;
   HideEnemies();
-  BattleCopy start;
+  const GameBackup start;  // every run starts from the same battle
   const int enemies = LiveUnits(EnemyUnitBase, EnemyUnitCount);
   for (auto _ : state) {
     state.PauseTiming();
-    start.Put();
+    start.Restore();
     state.ResumeTiming();
     CatchMissionEnd([] { RunEnemyPhase(); });
   }
