@@ -49,6 +49,8 @@ class ScrollingTest : public test::BattleFixture {
     battle.form.Show();
     ASSERT_TRUE(battle.form.Active());
     SelectedUnit = P1;
+    // The tests tick the scroll timer by hand; its own ticks would come when the events are handled.
+    battle.T1SKROL.SetInterval(24 * 60 * 60 * 1000);
   }
   void TearDown() override {
     battle.form.Hide();
