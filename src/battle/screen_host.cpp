@@ -3,8 +3,10 @@
 #include "application.h"
 #include "dialogs.h"
 #include "mission_end.h"
+#include "mission_goals.h"
 #include "pause.h"
 #include "sound_effects.h"
+#include "windows.h"
 
 namespace hv {
 
@@ -29,9 +31,17 @@ std::string ScreenHost::AskSaveFileName(const std::string& folder, const std::st
   return hv::AskSaveFileName({.title = title, .folder = folder, .fileName = suggested});
 }
 
+void ScreenHost::ShowEndOfMission() {
+  battle_.log.Clear();
+  battle_.form.Close();
+  Windows().F85_KRAJ.form.ShowModal();
+}
+
 void ScreenHost::WaitForFireOrders() {
+  // The end window resets the game before the handler that ended the mission returns here.
+  const std::uint32_t ended = EndedMissionCount();
   WaitMessage();
-  if (MissionOver != 0 || Terminated()) throw MissionEnded{};
+  if (MissionOver != 0 || EndedMissionCount() != ended || Terminated()) throw MissionEnded{};
 }
 
 }  // namespace hv

@@ -15,6 +15,8 @@ namespace hv {
 
 namespace {
 
+std::uint32_t endedMissions = 0;
+
 bool AnyPlayerUnitAlive() {
   for (int k = 1; k <= PlayerUnitCount; ++k)
     if (UnitTable[PlayerUnitBase + k].Alive) return true;
@@ -174,6 +176,7 @@ void CheckEndOfTurn() {
 }
 
 void EndMission() {
+  ++endedMissions;
   AwardPoints(EventMissionEnd, 0);
   if (GameKind == KindCampaign) {
     bool lost = MissionResult == ResultDefeat || MissionResult == ResultAborted;
@@ -185,6 +188,8 @@ void EndMission() {
   }
   Host().ShowEndOfMission();
 }
+
+std::uint32_t EndedMissionCount() { return endedMissions; }
 
 bool EscortArrived(TUnitId id) {
   if (!IsPlayerUnit(id)) return false;
