@@ -2,8 +2,8 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "error_boundary.h"
 #include "mission_end.h"
-#include "mission_goals.h"
 #include "pause.h"
 #include "sound_effects.h"
 #include "windows.h"
@@ -38,10 +38,10 @@ void ScreenHost::ShowEndOfMission() {
 }
 
 void ScreenHost::WaitForFireOrders() {
-  // The end window resets the game before the handler that ended the mission returns here.
-  const std::uint32_t ended = EndedMissionCount();
+  const unsigned endsBefore = MissionEndsCaught();
   WaitMessage();
-  if (MissionOver != 0 || EndedMissionCount() != ended || Terminated()) throw MissionEnded{};
+  // The end-of-mission window may already have reset the game: the caught end is what tells.
+  if (MissionEndsCaught() != endsBefore || MissionOver != 0 || Terminated()) throw MissionEnded{};
 }
 
 }  // namespace hv

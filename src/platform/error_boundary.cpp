@@ -14,6 +14,16 @@
 
 namespace hv {
 
+namespace {
+
+unsigned missionEndsCaught = 0;
+int handlerDepth = 0;
+std::vector<std::function<void()>> unwoundWork;
+
+}  // namespace
+
+unsigned MissionEndsCaught() { return missionEndsCaught; }
+
 void ShowErrorBox(const std::string& message) {
   std::string text = message;
   if (!text.empty() && text.back() > '.') text += '.';
@@ -21,9 +31,6 @@ void ShowErrorBox(const std::string& message) {
 }
 
 namespace {
-
-int handlerDepth = 0;
-std::vector<std::function<void()>> unwoundWork;
 
 // Counts the handlers on the stack, however the one it guards is left.
 class HandlerDepth {
@@ -40,6 +47,7 @@ void RunGuarded(const std::function<void()>& handler) {
     handler();
   } catch (const MissionEnded&) {
     // The mission's end unwound this handler on purpose; the screens have already moved on.
+    ++missionEndsCaught;
   } catch (const GameError& e) {
     ShowErrorBox(e.what());
   } catch (const std::exception& e) {

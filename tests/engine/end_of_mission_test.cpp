@@ -88,16 +88,6 @@ class EndOfMission : public test::GameTest {
   test::ScratchFolder scratch_{"endmission"};
 };
 
-TEST_F(EndOfMission, EveryEndIsCountedAndTheCountOutlivesTheReset) {
-  StartCampaign(4, 1);
-  const std::uint32_t before = EndedMissionCount();
-  Finish(ResultDefeat, 0, 0);
-  EXPECT_EQ(EndedMissionCount(), before + 1);
-  ResetGame();
-  ResetCampaign();
-  EXPECT_EQ(EndedMissionCount(), before + 1) << "a wait learns of the end after the end window reset the game";
-}
-
 TEST_F(EndOfMission, AWonMissionIsRecordedAndTheNextOneFollows) {
   StartCampaign(4, 1);
   Finish(ResultVictory, 400, 1234);

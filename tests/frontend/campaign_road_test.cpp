@@ -11,7 +11,6 @@
 #include "after_battle_fixture.h"
 #include "campaign_state.h"
 #include "game_state.h"
-#include "mission_goals.h"
 #include "mission_start.h"
 #include "scenario.h"
 #include "scenario_list.h"
@@ -112,9 +111,9 @@ TEST_F(CampaignRoad, TheFirstTwoMissionsEndInTheirEndScreensAndEachNextOneStarts
     WinWithTheNextOrder();
     notices.clear();
     LeaveTheEndWindow(mission);
-    const std::uint32_t ended = EndedMissionCount();
+    const unsigned ended = MissionEndsCaught();
     Stand();
-    EXPECT_EQ(EndedMissionCount(), ended + 1);
+    EXPECT_EQ(MissionEndsCaught(), ended + 1) << "the order's handler was unwound by the end";
     EXPECT_EQ(CampaignState.Missions[mission].Result, ResultVictory);
     EXPECT_EQ(briefings, mission) << "the next mission was briefed";
     EXPECT_FALSE(oldOrderOpenAtBriefing) << "the order that ended the old mission had unwound";

@@ -15,8 +15,6 @@ namespace hv {
 
 namespace {
 
-std::uint32_t endedMissions = 0;
-
 bool AnyPlayerUnitAlive() {
   for (int k = 1; k <= PlayerUnitCount; ++k)
     if (UnitTable[PlayerUnitBase + k].Alive) return true;
@@ -176,7 +174,6 @@ void CheckEndOfTurn() {
 }
 
 void EndMission() {
-  ++endedMissions;
   AwardPoints(EventMissionEnd, 0);
   if (GameKind == KindCampaign) {
     bool lost = MissionResult == ResultDefeat || MissionResult == ResultAborted;
@@ -188,8 +185,6 @@ void EndMission() {
   }
   Host().ShowEndOfMission();
 }
-
-std::uint32_t EndedMissionCount() { return endedMissions; }
 
 bool EscortArrived(TUnitId id) {
   if (!IsPlayerUnit(id)) return false;

@@ -15,9 +15,6 @@ bool CheckMissionGoals();
 void CheckEndOfTurn();
 // The closing bonus, the campaign bookkeeping and the switch to the end-of-mission window.
 void EndMission();
-// How many missions have ended in this run. The end window resets the game, so a wait that
-// resumes after a handler compares this count, not MissionOver, to learn that its mission is gone.
-std::uint32_t EndedMissionCount();
 
 // A player unit of the escorted class standing exactly on the destination station.
 bool EscortArrived(TUnitId id);
