@@ -1,8 +1,9 @@
 // Redrawing the map view of a real mission: the tactical view (196 cells composed and copied,
-// every layer) and the strategic view (784 cells stretched into the back buffer), each against a
-// memcpy of the view's 588 x 588 pixels in the same run.
+// every layer), the strategic view (784 cells stretched into the back buffer) and one smooth
+// scroll step, each against a memcpy of the view's 588 x 588 pixels in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -115,6 +116,27 @@ void BM_StrategicRedraw(benchmark::State& state) {
   CurrentView = ViewMode::Tactical;
 }
 BENCHMARK(BM_StrategicRedraw)->Unit(benchmark::kMicrosecond);
+
+// One smooth scroll step of the tactical view, right and back left in turn: the picture shifted
+// through the back buffer, 14 new cells, the range circle carried; against the full redraw above.
+void BM_ScrollStep(benchmark::State& state) {
+  Mission();
+  Bitmap screen(588, 588);
+  MapView view(screen.GetCanvas());
+  CurrentView = ViewMode::Tactical;
+  const int savedX = ScrollX;
+  ScrollX = std::min(ScrollX, MapWidth - ViewColumns - 1);
+  view.DrawMapView();
+  bool right = true;
+  for (auto _ : state) {
+    view.ScrollViewStep(ScrollX, ScrollY, right ? ViewColumns : -1, 0);
+    ScrollX += right ? 1 : -1;
+    right = !right;
+    benchmark::DoNotOptimize(screen.GetCanvas().Pixel(300, 300));
+  }
+  ScrollX = savedX;
+}
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: the same number of pixels copied once with memcpy.
 void BM_MemcpyOfTheView(benchmark::State& state) {
