@@ -51,6 +51,8 @@ class ScrollingTest : public test::BattleFixture {
     SelectedUnit = P1;
     // The tests tick the scroll timer by hand; its own ticks would come when the events are handled.
     battle.T1SKROL.SetInterval(24 * 60 * 60 * 1000);
+    // A blink of the selected unit between a click and the look at the view is not a fault.
+    battle.Tblink.SetEnabled(false);
   }
   void TearDown() override {
     battle.form.Hide();

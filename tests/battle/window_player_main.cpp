@@ -78,6 +78,8 @@ class WindowPlayer {
     }
     patience_ = 0;
     if (MissionOver != 0 || Terminated()) {
+      // The end-of-mission window gets a second to show itself first.
+      if (++endTicks_ < 4 && !Terminated()) return;
       done_ = true;
       Shot("end");
       log_ << "mission over, result " << int{MissionResult} << " after turn " << TurnNumber << "\n";
@@ -176,6 +178,7 @@ class WindowPlayer {
   int orderTurn_ = 0;
   std::vector<int> before_;
   int patience_ = 0;
+  int endTicks_ = 0;
   bool done_ = false, noticeShot_ = false, fired_ = false, afterShot_ = false;
   bool wentStrategic_ = false, strategicShot_ = false;
   Timer tick_{250, true};
@@ -199,8 +202,9 @@ int main(int argc, char** argv) {
   InitPlatform(argc, argv);
   StartUp();
   TWindows windows;
+  // Not the main window: its close at the mission's end must leave the end-of-mission window up
+  // for the last screenshot.
   TForm1& battle = windows.Form1;
-  battle.form.SetMainForm();
   bool ready = false;
   RunHandler([&] {
     LoadGraphics();
