@@ -29,6 +29,10 @@ std::string ScreenHost::AskSaveFileName(const std::string& folder, const std::st
   return hv::AskSaveFileName({.title = title, .folder = folder, .fileName = suggested});
 }
 
+std::string ScreenHost::AskOpenFileName(const std::string& folder, const std::string& title) {
+  return hv::AskOpenFileName({.title = title, .folder = folder, .fileName = ""});
+}
+
 void ScreenHost::WaitForFireOrders() {
   WaitMessage();
   if (MissionOver != 0 || Terminated()) throw MissionEnded{};

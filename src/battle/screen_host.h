@@ -50,6 +50,7 @@ class ScreenHost : public BattleHost {
   void ShowNotice() override;
   std::string AskSaveFileName(const std::string& folder, const std::string& suggested,
                               const std::string& title) override;
+  std::string AskOpenFileName(const std::string& folder, const std::string& title) override;
   // Handles the player's input until a handler ends the wait; a mission that ended meanwhile
   // unwinds the order that waited.
   void WaitForFireOrders() override;
