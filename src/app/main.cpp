@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "application.h"
+#include "backdrop.h"
 #include "battle_options.h"
 #include "display_backend.h"
 #include "display_mode.h"
 #include "error_boundary.h"
 #include "open_battle.h"
+#include "screen.h"
 #include "settings.h"
 #include "start_up.h"
 #include "windows.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
   RunHandler([&] { settings = ReadSettings(); });
   const std::unique_ptr<DisplayBackend> display = OpenDisplayBackend(settings.SwitchDisplayMode);
   SetDisplayBackend(display.get());
+  const DesktopInfo desktop = QueryDesktop();
+  PlaceLogicalScreen(desktop.width, desktop.height);
 
   bool started = false;
   RunHandler([&] {

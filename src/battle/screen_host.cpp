@@ -6,6 +6,7 @@
 #include "mission_end.h"
 #include "pause.h"
 #include "sound_effects.h"
+#include "windows.h"
 
 namespace hv {
 
@@ -32,6 +33,12 @@ std::string ScreenHost::AskSaveFileName(const std::string& folder, const std::st
 
 std::string ScreenHost::AskOpenFileName(const std::string& folder, const std::string& title) {
   return hv::AskOpenFileName({.title = title, .folder = folder, .fileName = ""});
+}
+
+void ScreenHost::ShowEndOfMission() {
+  battle_.log.Clear();
+  battle_.form.Close();
+  Windows().F85_KRAJ.form.ShowModal();
 }
 
 void ScreenHost::WaitForFireOrders() {

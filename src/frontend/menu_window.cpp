@@ -10,6 +10,7 @@
 #include "display_mode.h"
 #include "game_folder.h"
 #include "game_state.h"
+#include "hall_of_fame.h"
 #include "save_game.h"
 #include "screen_state.h"
 #include "shell_mail.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "application.h"
+#include "backdrop.h"
 #include "display_mode.h"
 #include "pause.h"
 #include "start_up.h"
@@ -70,6 +71,12 @@ void TF0_KARA::FormActivate() {
     form.Close();
     Windows().Form1.form.Close();
     return;
+  }
+  if (check == DisplayCheck::Switched) {
+    // The desktop is the game's screen now: no backdrop, and the two windows up move onto it.
+    PlaceLogicalScreen(800, 600);
+    form.SetPlacement(Placement::Maximized);
+    Windows().F2_MENI.form.SetPlacement(Placement::Maximized);
   }
   ProgressBar1.SetRange(1, 18);
   ProgressBar1.SetStep(1);

@@ -10,7 +10,6 @@ namespace hv {
 std::uint8_t SplashShown = 0;
 std::uint8_t PicturesLoaded = 0;
 std::uint8_t QuickHelpWanted = 1;
-std::uint8_t ScoreTableKind = 1;
 
 void StartUp() {
   SetGameFolderToCurrentDirectory();

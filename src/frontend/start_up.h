@@ -11,8 +11,6 @@ extern std::uint8_t SplashShown;
 extern std::uint8_t PicturesLoaded;
 // The briefing shows its quick help, until the player closes it for the rest of the run.
 extern std::uint8_t QuickHelpWanted;
-// The table the hall of fame shows: 1 death matches, 2 missions, 3 campaigns.
-extern std::uint8_t ScoreTableKind;
 
 // GameFolder := the whole current directory; the flags above; GFINALE 1; the class table; the
 // scenario file generator's turn; an empty game and campaign.

@@ -4,9 +4,6 @@
 // 800 x 600 display, and the front end's flags as a new run has them after its splash.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +14,8 @@
 #include "fake_display.h"
 #include "fresh_game.h"
 #include "game_folder.h"
+#include "hall_of_fame.h"
+#include "later.h"
 #include "scenario.h"
 #include "screen_host.h"
 #include "sprite_sheets.h"
@@ -32,9 +31,6 @@ class ListeningHost : public ScreenHost {
   void ShowNotice() override { log.push_back("notice " + std::to_string(NoticeCode)); }
   std::vector<std::string> log;
 };
-
-// Runs work once the modal loop about to start comes round.
-inline void Later(std::function<void()> work) { QTimer::singleShot(0, qApp, std::move(work)); }
 
 // The first record of the data set's scenario file of a kind.
 inline std::uint8_t FirstRecordOf(std::uint8_t kind) {
