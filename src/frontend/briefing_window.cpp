@@ -201,7 +201,7 @@ void TF08_UVOD::Label19Click() {
 
 void TF08_UVOD::sbtTUTORClick() {
   Host().PlaySoundEffect(253);
-  Windows().FTUTOR.form.ShowModal();
+  Windows().FTUTOR.ShowTutorial();
 }
 
 }  // namespace hv

@@ -79,7 +79,7 @@ void TF2_MENI::FormPaint() {
 
 bool TF2_MENI::RoadOpen() {
   TWindows& w = Windows();
-  for (Form* f : {&w.F130_TEKST.form, &w.F04_SIDE.form, &w.F08_UVOD.form}) {
+  for (Form* f : {&w.F130_TEKST.form, &w.F04_SIDE.form, &w.F08_UVOD.form, &w.F6_KUPI.form}) {
     if (f->Visible()) {
       f->Show();
       return true;
@@ -127,7 +127,7 @@ void TF2_MENI::SBtLOADClick() {
 
 void TF2_MENI::sbtTUTORClick() {
   Host().PlaySoundEffect(253);
-  Windows().FTUTOR.form.ShowModal();
+  Windows().FTUTOR.ShowTutorial();
 }
 
 void TF2_MENI::SBtHELPClick() {

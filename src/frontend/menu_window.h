@@ -48,8 +48,8 @@ class TF2_MENI {
  private:
   // NEW MISSION and DEATH MATCH: the game kind, then the difficulty screen modally.
   void StartNewGame(std::uint8_t kind);
-  // A new game or a load is on its way (the difficulty screen, the game selection or the
-  // briefing is open): that window comes to the front and no second road starts.
+  // A new game or a load is on its way (the difficulty screen, the game selection, the briefing
+  // or its purchase screen is open): that window comes to the front and no second road starts.
   bool RoadOpen();
 };
 

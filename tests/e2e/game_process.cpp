@@ -44,6 +44,10 @@ GameProcess::~GameProcess() {
   }
 }
 
+void GameProcess::Signal(int signal) {
+  if (Running()) ::kill(pid_, signal);
+}
+
 bool GameProcess::Running() {
   if (pid_ <= 0 || status_ != -1) return false;
   int status = 0;

@@ -21,6 +21,8 @@ class GameProcess {
   GameProcess& operator=(const GameProcess&) = delete;
 
   bool Running();
+  // Sends the running game a signal.
+  void Signal(int signal);
   // Waits at most ms for the end; the exit status (as waitpid gives it) or -1 on time-out.
   int WaitForExit(int ms);
   // What the game printed so far.
