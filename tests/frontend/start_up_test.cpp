@@ -46,7 +46,7 @@ TEST_F(StartUpTest, LeavesTheStateOfANewRunInTheWholeCurrentDirectory) {
   PicturesLoaded = 1;
   QuickHelpWanted = 0;
   GFINALE = 0;
-  ClassTable[1] = TUnitClass{};
+  Tables = TTables{};
   TurnNumber = 7;
   MissionSetupDone = 1;
   CampaignState.CampaignScore = 900;
@@ -60,7 +60,9 @@ TEST_F(StartUpTest, LeavesTheStateOfANewRunInTheWholeCurrentDirectory) {
   EXPECT_EQ(QuickHelpWanted, 1);
   EXPECT_EQ(GFINALE, 1);
   EXPECT_FALSE(fs::exists(deep / "BAZE")) << "the scenario file is not rewritten";
-  EXPECT_FALSE(ClassTable[1].Name.empty()) << "the class table is built";
+  int classes = 0;
+  for (int c = 0; c <= 150; ++c) classes += ClassTable[c].Name.empty() ? 0 : 1;
+  EXPECT_GT(classes, 50) << "the class table is built";
   EXPECT_EQ(TurnNumber, 0);
   EXPECT_EQ(MissionSetupDone, 0);
   EXPECT_EQ(CampaignState.CampaignScore, 0);
