@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "deployment_fixture.h"
 #include "dialogs.h"
 #include "game_folder.h"
 #include "picture_cache.h"
@@ -21,21 +21,24 @@ namespace hv::test {
 class AnsweringHost : public ScreenHost {
  public:
   AnsweringHost(TForm1& battle, TF70_PORUKA& notice) : ScreenHost(battle, &notice), notice_(notice) {}
+  void PlaySoundEffect(int code) override { sounds.push_back(code); }
   void ShowNotice() override {
     notices.push_back(NoticeCode);
     QTimer::singleShot(0, qApp, [this] { notice_.form.Close(); });
     ScreenHost::ShowNotice();
   }
   std::vector<int> notices;
+  std::vector<int> sounds;
 
  private:
   TF70_PORUKA& notice_;
 };
 
-class WindowTestWorld : public BattleFixture {
+// On the 20 x 20 map of space of the deployment tests.
+class WindowTestWorld : public DeploymentFixture {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
+    DeploymentFixture::SetUp();
     GameFolder = HV_TEST_GAME_DIR;
     ClearPictureCache();
     SetHost(&answering);
@@ -46,7 +49,7 @@ class WindowTestWorld : public BattleFixture {
     for (Form* f : {&windows.F_TECH.form, &windows.F6_KUPI.form, &windows.Form1.form, &windows.F70_PORUKA.form}) f->Hide();
     SetHost(nullptr);
     ClearPictureCache();
-    BattleFixture::TearDown();
+    DeploymentFixture::TearDown();
   }
   // The texts of the message boxes shown so far.
   std::vector<std::string> Messages() const {
