@@ -64,7 +64,7 @@ void ComposeClassInfo(Canvas& panel, std::uint8_t cls) {
   DrawClassPicture(panel, cls, 1, 30);
   Pictures.MarkIcons.Draw(panel, 65, 32, ClassTable[cls].Icon);
   Pictures.FlagImages.Draw(panel, 155, 31, PlayerSide - 1);
-  panel.font = {"Arial", ScaledFontHeight(9), true, false, false, clYellow};
+  panel.font = ScaledArial(9, true, clYellow);
   ShadowedText(panel, 2, 1, ClassTable[cls].Code.str(), clBlue);
   ShadowedText(panel, 30, 1, ClassTable[cls].Name.str(), clBlue);
   panel.font.bold = false;
@@ -98,7 +98,7 @@ void DrawClassFigures(Canvas& panel, std::uint8_t cls, int k) {
   const int y = 75 + 15 * (k - 1);
   if (k <= 3) Box(panel, clSilver, 73, y - 4, 144, y + 8);
   Box(panel, clSilver, 57, y - 4, 72, y + 8);
-  panel.font = {"Arial", ScaledFontHeight(9), true, false, false, clNavy};
+  panel.font = ScaledArial(9, true, clNavy);
   panel.brush.style = BrushStyle::Clear;
   panel.TextOut(58, y - 6, std::to_string(v));
   if (v <= 0) return;

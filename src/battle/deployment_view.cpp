@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "bitmap.h"
 #include "game_state.h"
 #include "map_geometry.h"
 #include "scaled_font.h"
 #include "screen_state.h"
 #include "sprite_sheets.h"
 #include "unit_classes.h"
+#include "unit_thumbnail.h"
 
 namespace hv {
 
@@ -94,12 +94,9 @@ void DeploymentView::DrawDeploymentRow(TUnitId id, bool show) {
   c.TextOut(TextX, y0 + 1, CodeAndName(id, 7));
   const TUnitRecord& u = UnitTable[id];
   const int base = ClassTable[u.Class].PictureRow * 8;
-  Bitmap thumb(CellSize, CellSize);
-  thumb.GetCanvas().brush = {clBlue, BrushStyle::Solid};
-  thumb.GetCanvas().FillRect({0, 0, CellSize, CellSize});
   // Radars show their variant; everything else faces up.
-  Pictures.UnitImages.Draw(thumb.GetCanvas(), 0, 0, IsRadarStationClass(u.Class) ? base + GetPictureVariant(u.Class) : base + 6);
-  c.StretchDraw({2, y0, 23, y0 + RowHeight}, thumb);
+  const int picture = IsRadarStationClass(u.Class) ? base + GetPictureVariant(u.Class) : base + 6;
+  c.StretchDraw({2, y0, 23, y0 + RowHeight}, ComposedUnitPicture(Pictures.UnitImages, picture, clBlue));
 }
 
 void DeploymentView::DrawPageRow() {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "bitmap.h"
 #include "game_state.h"
 #include "picture_cache.h"
 #include "scaled_font.h"
 #include "sprite_sheets.h"
 #include "technology_rules.h"
 #include "technology_table.h"
+#include "unit_thumbnail.h"
 #include "unit_classes.h"
 
 namespace hv {
@@ -55,12 +55,7 @@ std::string DescriptionSentence(const TTechListEntry& e) {
 
 // A unit picture shrunk to half a cell, on navy.
 void DrawHalfPicture(Canvas& c, int x, int y, int index) {
-  Bitmap full(CellSize, CellSize);
-  Canvas& b = full.GetCanvas();
-  b.brush = {clNavy, BrushStyle::Solid};
-  b.FillRect({0, 0, CellSize, CellSize});
-  Pictures.UnitImages.Draw(b, 0, 0, index);
-  c.StretchDraw({x, y, x + CellSize / 2, y + CellSize / 2}, full);
+  c.StretchDraw({x, y, x + CellSize / 2, y + CellSize / 2}, ComposedUnitPicture(Pictures.UnitImages, index, clNavy));
 }
 
 const char* const LegendTexts[] = {"Owned technology", "Avaliable technology", "Previous technology needed"};
@@ -125,7 +120,7 @@ void TF_TECH::FormPaint() {
 
 void TF_TECH::DrawLegend() {
   Canvas& c = form.GetCanvas();
-  c.font = {"Arial", ScaledFontHeight(8), false, false, false, clYellow};
+  c.font = ScaledArial(8, false, clYellow);
   for (int i = 0; i < 3; ++i) {
     c.brush = {LegendColours[i], BrushStyle::Solid};
     c.FillRect({280, 302 + 15 * i, 320, 312 + 15 * i});
@@ -188,10 +183,8 @@ void TF_TECH::ShowTechDescription(int row) {
   c.pen = {PanelColour, PenMode::Copy};
   c.brush = {PanelColour, BrushStyle::Solid};
   c.Rectangle(PanelX, PanelY, 800, 140);
-  const Font heading{"Arial", ScaledFontHeight(10), false, false, false, clAqua};
-  Font value = heading;
-  value.bold = true;
-  value.color = clYellow;
+  const Font heading = ScaledArial(10, false, clAqua);
+  const Font value = ScaledArial(10, true, clYellow);
   c.brush.style = BrushStyle::Clear;
   const auto write = [&c](const Font& f, int y, const std::string& text) {
     c.font = f;
