@@ -22,6 +22,7 @@
 #include "screen_state.h"
 #include "scripted_player.h"
 #include "sprite_sheets.h"
+#include "start_up.h"
 #include "timer.h"
 #include "view_mode.h"
 #include "windows.h"
