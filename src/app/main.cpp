@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "U1_GLAVNI.h"
 #include "application.h"
 #include "battle_options.h"
 #include "error_boundary.h"
-#include "notice_window.h"
 #include "open_battle.h"
-#include "screen_host.h"
 #include "sprite_sheets.h"
+#include "windows.h"
 
 int main(int argc, char** argv) {
   using namespace hv;
@@ -25,10 +23,8 @@ int main(int argc, char** argv) {
   SetApplicationTitle("Halvernost");
   StartUp();
 
-  TForm1 battle;
-  TF70_PORUKA notice;
-  ScreenHost host(battle, &notice);
-  SetHost(&host);
+  TWindows windows;
+  TForm1& battle = windows.Form1;
   battle.form.SetMainForm();
   bool ready = false;
   RunHandler([&] {
@@ -40,6 +36,5 @@ int main(int argc, char** argv) {
     battle.form.Show();
     RunEventLoop();
   }
-  SetHost(nullptr);
   return ready ? 0 : 1;
 }
