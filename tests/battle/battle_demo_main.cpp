@@ -1,5 +1,6 @@
 // The battle window on a real mission, run by hand under Xvfb for screenshots: "strategic" shows
-// the strategic view; "notice=N" shows notice N two seconds in (over the turn notice); --battle
+// the strategic view; "notice=N" shows notice N two seconds in (over the turn notice); "card=ID"
+// shows the card of unit ID two seconds in, as the mouse over a computer unit shows it; --battle
 // and --level as for the game.
 #include <string>
 #include <vector>
@@ -19,11 +20,16 @@ int main(int argc, char** argv) {
   using namespace hv;
   std::vector<std::string> args(argv + 1, argv + argc);
   bool strategic = false;
-  int noticeCode = 0;
+  int noticeCode = 0, cardId = 0;
   std::erase_if(args, [&](const std::string& a) { return a == "strategic" ? (strategic = true) : false; });
   std::erase_if(args, [&](const std::string& a) {
     if (a.rfind("notice=", 0) != 0) return false;
     noticeCode = std::stoi(a.substr(7));
+    return true;
+  });
+  std::erase_if(args, [&](const std::string& a) {
+    if (a.rfind("card=", 0) != 0) return false;
+    cardId = std::stoi(a.substr(5));
     return true;
   });
   const ParsedOptions parsed = ParseBattleOptions(args);
@@ -39,9 +45,11 @@ int main(int argc, char** argv) {
     LoadGraphics();
     OpenBattle(*parsed.options);
   });
-  Timer later(2000, noticeCode != 0);
+  Timer later(2000, noticeCode != 0 || cardId != 0);
   later.OnTimer = [&] {
     later.SetEnabled(false);
+    if (cardId != 0) Host().ShowUnitCard(static_cast<TUnitId>(cardId), true);
+    if (noticeCode == 0) return;
     NoticeCode = static_cast<std::uint8_t>(noticeCode);
     Host().ShowNotice();
   };
