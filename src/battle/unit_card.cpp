@@ -1,10 +1,8 @@
 #include "unit_card.h"
 
 #include "card_figures.h"
-#include "display_mode.h"
 #include "group_list.h"
 #include "radar_patterns.h"
-#include "rounding.h"
 #include "screen_state.h"
 #include "sprite_sheets.h"
 #include "unit_classes.h"
@@ -86,10 +84,6 @@ void DrawCardRadarPattern(Canvas& card, TUnitId id) {
 }
 
 }  // namespace
-
-Font ScaledArial(int points, bool bold, Color colour) {
-  return {"Arial", PointsToPixels(static_cast<int>(Round(FontScale * points))), bold, false, false, colour};
-}
 
 void ComposeUnitCard(Canvas& card, TUnitId id) {
   const TUnitRecord& u = UnitTable[id];

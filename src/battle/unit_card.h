@@ -9,14 +9,12 @@
 #include "canvas.h"
 #include "game_state.h"
 #include "paint_box.h"
+#include "scaled_font.h"
 
 namespace hv {
 
 // Top of the computer unit's card on the panel.
 constexpr int EnemyCardTop = 130;
-
-// "Arial" at FontScale x points.
-Font ScaledArial(int points, bool bold, Color colour);
 
 // The card of id over the card's background, which is already on card.
 void ComposeUnitCard(Canvas& card, TUnitId id);
