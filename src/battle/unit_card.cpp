@@ -73,7 +73,8 @@ void DrawCardRadarPattern(Canvas& card, TUnitId id) {
       for (int j = -3; j <= 3; ++j) {
         if (pattern[i][j] == 0) continue;
         if (antiStealth) {
-          card.FillRect({170 + 8 * i, 96 + 8 * j, 178 + 8 * i, 104 + 8 * j});
+          // A rectangle without an outline fills one pixel short of its right and bottom edges.
+          card.FillRect({170 + 8 * i, 96 + 8 * j, 177 + 8 * i, 103 + 8 * j});
         } else {
           card.Draw(170 + 8 * i, 96 + 8 * j, Pictures.RadarBrushBitmap);
         }

@@ -268,7 +268,8 @@ TEST_F(UnitCardTest, AnAntiStealthRadarDrawsSolidNavyCells) {
   ASSERT_TRUE(AntiStealthClasses.Contains(22));
   const Canvas& c = Compose(PlayerUnitBase + 1);
   EXPECT_EQ(c.Pixel(Cell(1, 0).x + 3, Cell(1, 0).y + 3), clNavy);
-  EXPECT_EQ(c.Pixel(Cell(1, 0).x + 7, Cell(1, 0).y + 7), clNavy);  // the gap too
+  EXPECT_EQ(c.Pixel(Cell(1, 0).x + 6, Cell(1, 0).y + 6), clNavy);
+  EXPECT_EQ(c.Pixel(Cell(1, 0).x + 7, Cell(1, 0).y + 3), kBackground);  // the grid's gap stays
   EXPECT_EQ(c.Pixel(Cell(3, 3).x + 3, Cell(3, 3).y + 3), clBlack);
   EXPECT_EQ(CountColour(c, {146, 72, 202, 128}, kRadarBrush), 0);
 }
