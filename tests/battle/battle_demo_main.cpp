@@ -4,7 +4,8 @@
 // "hq=tutorialN" (page N), "hq=techN" (the technology centre at page N) and "hq=buy" or
 // "hq=buyright" (the purchase screen, a few units queued, the grid at its left or right end) open
 // that window over it a second later; "deploy" buys two fighters and an artillery unit before the
-// battle shows and puts the artillery down; --battle and --level as for the game.
+// battle shows and puts the artillery down; "card=ID" shows the card of unit ID two seconds in, as
+// the mouse over a computer unit shows it; --battle and --level as for the game.
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ int main(int argc, char** argv) {
   });
   bool deploy = false;
   std::erase_if(args, [&](const std::string& a) { return a == "deploy" ? (deploy = true) : false; });
+  int cardId = 0;
+  std::erase_if(args, [&](const std::string& a) {
+    if (a.rfind("card=", 0) != 0) return false;
+    cardId = std::stoi(a.substr(5));
+    return true;
+  });
   std::string hq;
   std::erase_if(args, [&](const std::string& a) {
     if (a.rfind("hq", 0) != 0) return false;
@@ -62,6 +69,11 @@ int main(int argc, char** argv) {
     later.SetEnabled(false);
     NoticeCode = static_cast<std::uint8_t>(noticeCode);
     Host().ShowNotice();
+  };
+  Timer showCard(2000, cardId != 0);
+  showCard.OnTimer = [&] {
+    showCard.SetEnabled(false);
+    Host().ShowUnitCard(static_cast<TUnitId>(cardId), true);
   };
   Timer openHQ(2000, !hq.empty());
   openHQ.OnTimer = [&] {
