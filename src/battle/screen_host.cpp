@@ -2,9 +2,11 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "error_boundary.h"
 #include "mission_end.h"
 #include "pause.h"
 #include "sound_effects.h"
+#include "windows.h"
 
 namespace hv {
 
@@ -29,9 +31,17 @@ std::string ScreenHost::AskSaveFileName(const std::string& folder, const std::st
   return hv::AskSaveFileName({.title = title, .folder = folder, .fileName = suggested});
 }
 
+void ScreenHost::ShowEndOfMission() {
+  battle_.log.Clear();
+  battle_.form.Close();
+  Windows().F85_KRAJ.form.ShowModal();
+}
+
 void ScreenHost::WaitForFireOrders() {
+  const unsigned endsBefore = MissionEndsCaught();
   WaitMessage();
-  if (MissionOver != 0 || Terminated()) throw MissionEnded{};
+  // The end-of-mission window may already have reset the game: the caught end is what tells.
+  if (MissionEndsCaught() != endsBefore || MissionOver != 0 || Terminated()) throw MissionEnded{};
 }
 
 }  // namespace hv
