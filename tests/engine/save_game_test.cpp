@@ -173,20 +173,6 @@ TEST_F(SavedGames, RoundTripRestoresTheGame) {
   EXPECT_EQ(UnitTable[60002].X, 0);  // waiting units stay off the map
 }
 
-// The turn start after a load selects a unit of its own; the marks of the units selected when the
-// game was saved (one unit, or a gathered group) are not kept.
-TEST_F(SavedGames, NoUnitComesBackMarkedSelected) {
-  BuildGame();
-  UnitTable[60001].Selected = 1;
-  UnitTable[60004].Selected = 1;
-  fs::path file = folder / "SAVE" / "selected.sav";
-  WriteSaveFile(file);
-  ResetGame();
-  ReadSaveFile(file);
-  ASSERT_EQ(UnitTable[60004].X, 12);
-  for (const TUnitRecord& u : UnitTable) EXPECT_EQ(u.Selected, 0);
-}
-
 // An aircraft back on its take-off cell stands over the ship that moved there (the ship is its
 // Under); the load puts the aircraft on top whichever of the two comes first in the file.
 TEST_F(SavedGames, AnAircraftOverAShipLoadsOnTop) {

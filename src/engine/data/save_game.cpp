@@ -598,9 +598,6 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
   for (const SavedUnit& saved : game.units) {
     TUnitId id = saved.main.Id;
     UnitTable[id] = saved.main;
-    // The selection is not in the file: the battle start marks the unit it selects, and a mark
-    // kept from the file would stay drawn on a unit that is not selected.
-    UnitTable[id].Selected = 0;
     // Fire and shield never pass the class's with the side's technology and the unit's bonus.
     const TUnitRecord& u = saved.main;
     const std::uint8_t side = id < EnemyUnitBase ? OwnerPlayer : OwnerComputer;
