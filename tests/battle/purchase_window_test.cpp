@@ -308,6 +308,7 @@ TEST_F(PurchaseWindowTest, FinishDuringABattleMakesTheUnitsAndGoesBackToTheHQ) {
 
 TEST_F(PurchaseWindowTest, FinishBeforeTheFirstTurnGoesBackToTheBriefing) {
   TurnNumber = 0;
+  MissionSetupDone = 1;  // the briefing before it set the mission up
   Open();
   Buy(RowGunboat);
   Click(kupi.BTfinish, 10, 5);
@@ -320,6 +321,7 @@ TEST_F(PurchaseWindowTest, FinishBeforeTheFirstTurnGoesBackToTheBriefing) {
 
 TEST_F(PurchaseWindowTest, FinishWithoutAnyUnitStaysOpenAndAnyLiveSlotIsEnough) {
   TurnNumber = 0;
+  MissionSetupDone = 1;  // the briefing before it set the mission up
   Open();
   Click(kupi.BTfinish, 10, 5);
   EXPECT_EQ(Messages(), std::vector<std::string>{"YOU MUST BUY SOMETHING."});
