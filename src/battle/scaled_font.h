@@ -6,6 +6,8 @@
 namespace hv {
 
 // Arial of Round(FontScale x size) points.
-inline Font ScaledArial(int size, bool bold, Color colour) { return {"Arial", ScaledFontPixels(size), bold, false, false, colour}; }
+inline Font ScaledArial(int size, bool bold, Color colour) {
+  return {"Arial", ScaledFontPixels(size), bold, false, false, colour};
+}
 
 }  // namespace hv
