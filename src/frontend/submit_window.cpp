@@ -23,7 +23,7 @@ constexpr Caption Captions[] = {
     {60, 254, "Submit:"},
     {374, 298, "Choose the score table you want to send"},
     {60, 356, "Add comment:"},
-    {590, 404, "Comment regarding the score or the game"},
+    {200, 356, "Comment regarding the score or the game"},
     {60, 480, "HV team will check your score and"},
     {60, 500, "publish your results a.s.a.p."},
 };
