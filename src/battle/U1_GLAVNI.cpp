@@ -71,6 +71,7 @@ TForm1::TForm1() {
   EKR.OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { EKRMouseDown(b, s, x, y); };
   EKR.OnMouseMove = [this](ShiftState s, int x, int y) { EKRMouseMove(s, x, y); };
   EKR.OnMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { EKRMouseUp(b, s, x, y); };
+  BindScrolling();
 }
 
 void TForm1::FormActivate() {
