@@ -92,6 +92,7 @@ void TFSUBMIT::btSENDClick() {
   fields.MissionTable = CB1.Checked();
   fields.DeathMatchTable = CB2.Checked();
   fields.CampaignTable = CB3.Checked();
+  WriteMissingScoreTables(fields);
   SendScoreMail(BuildScoreMail(fields, ReadSettings().ScoreMailAddress));
 }
 

@@ -106,6 +106,8 @@ TEST_F(SubmitWindow, TheTickedTablesAloneAreAttachedAndEveryFieldPassesAsItIs) {
     for (std::uint8_t kind : c.attached) expected.insert(expected.end(), {"--attach", Attached(kind)});
     expected.push_back("scores@example.net");
     EXPECT_EQ(Arguments(), expected);
+    for (std::uint8_t kind : c.attached)
+      EXPECT_TRUE(fs::exists(HallOfFamePath(kind))) << "a fresh install's table goes as an empty one";
     EXPECT_TRUE(Submit().form.Visible()) << "the window stays open";
   }
   EXPECT_FALSE(fs::exists(marker)) << "nothing in a field was run";
