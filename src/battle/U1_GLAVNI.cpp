@@ -14,6 +14,7 @@
 #include "screen_state.h"
 #include "sound_effects.h"
 #include "sprite_sheets.h"
+#include "windows.h"
 
 namespace hv {
 
@@ -145,7 +146,7 @@ void TForm1::TblinkTimer() {
 
 void TForm1::btHQClick() {
   PlaySoundEffect(253);
-  if (ShowHQWindow) ShowHQWindow();
+  Windows().F95_HQ.ShowHQ();
 }
 
 void TForm1::FormKeyDown(int& /*key*/, ShiftState shift) {

@@ -23,9 +23,6 @@ class TForm1 {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // The HQ window, shown modally from the HQ button; set by whoever owns the windows.
-  std::function<void()> ShowHQWindow;
-
   Form form{800, 600};
   PaintBox EKR{form, 1, 1, 588, 588};
   PaintBox ISPIS{form, 590, 200, 205, 257};
