@@ -7,7 +7,7 @@
 #include "error_boundary.h"
 #include "game_state.h"
 #include "hall_of_fame.h"
-#include "open_battle.h"
+#include "start_up.h"
 #include "sprite_sheets.h"
 #include "windows.h"
 
@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "end=2";
   InitPlatform(argc, argv);
   StartUp();
+  SplashShown = 1;  // straight to the window asked for
+  PicturesLoaded = 1;
   TWindows windows;
   RunHandler([&] {
     LoadGraphics();
