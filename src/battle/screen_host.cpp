@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "error_boundary.h"
 #include "mission_end.h"
 #include "pause.h"
 #include "sound_effects.h"
@@ -30,8 +31,10 @@ std::string ScreenHost::AskSaveFileName(const std::string& folder, const std::st
 }
 
 void ScreenHost::WaitForFireOrders() {
+  const unsigned endsBefore = MissionEndsCaught();
   WaitMessage();
-  if (MissionOver != 0 || Terminated()) throw MissionEnded{};
+  // The end-of-mission window may already have reset the game: the caught end is what tells.
+  if (MissionEndsCaught() != endsBefore || MissionOver != 0 || Terminated()) throw MissionEnded{};
 }
 
 }  // namespace hv

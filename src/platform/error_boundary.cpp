@@ -9,6 +9,12 @@
 
 namespace hv {
 
+namespace {
+unsigned missionEndsCaught = 0;
+}  // namespace
+
+unsigned MissionEndsCaught() { return missionEndsCaught; }
+
 void ShowErrorBox(const std::string& message) {
   std::string text = message;
   if (!text.empty() && text.back() > '.') text += '.';
@@ -21,6 +27,7 @@ void RunHandler(const std::function<void()>& handler) {
     handler();
   } catch (const MissionEnded&) {
     // The mission's end unwound this handler on purpose; the screens have already moved on.
+    ++missionEndsCaught;
   } catch (const GameError& e) {
     ShowErrorBox(e.what());
   } catch (const std::exception& e) {

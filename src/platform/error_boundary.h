@@ -8,6 +8,10 @@ namespace hv {
 
 void RunHandler(const std::function<void()>& handler);
 
+// How many handlers a mission's end has unwound so far: a nested message loop compares it before
+// and after it ran handlers, since the boundary itself says nothing.
+unsigned MissionEndsCaught();
+
 // The default error box: the message (with a full stop added) under the application title.
 void ShowErrorBox(const std::string& message);
 

@@ -14,6 +14,7 @@
 
 #include "display_mode.h"
 #include "xrandr_display.h"
+#include "xvfb_server.h"
 
 // Last: the X headers define macros that the game's headers use as names.
 #include <X11/Xlib.h>
@@ -22,42 +23,8 @@
 namespace hv {
 namespace {
 
-// An Xvfb of 1024 x 768 on a display number it picks itself, for one test.
-class Xvfb {
- public:
-  Xvfb() {
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    const std::string fd = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(fds[0]);
-      ::execvp("Xvfb", const_cast<char* const*>(argv));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    char c = 0;
-    while (::poll(&p, 1, 10000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~Xvfb() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  Xvfb(const Xvfb&) = delete;
-  Xvfb& operator=(const Xvfb&) = delete;
-  const std::string& name() const { return name_; }
+using Xvfb = test::XvfbServer;
 
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
 
 struct Shown {
   RRMode mode = 0;

@@ -1,0 +1,77 @@
+#include "game_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace hv::e2e {
+
+namespace fs = std::filesystem;
+
+GameProcess::GameProcess(const fs::path& program, const fs::path& gameFolder, const fs::path& work,
+                         const std::string& display)
+    : folder_(work / "game"), log_(work / "game.log") {
+  fs::copy(gameFolder, folder_, fs::copy_options::recursive);
+  const fs::path config = work / "config";
+  fs::create_directories(config);
+  const std::string programText = program.string();
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || ::chdir(folder_.c_str()) != 0) ::_exit(126);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    ::execl(programText.c_str(), programText.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+}
+
+GameProcess::~GameProcess() {
+  if (Running()) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, &status_, 0);
+  }
+}
+
+bool GameProcess::Running() {
+  if (pid_ <= 0 || status_ != -1) return false;
+  int status = 0;
+  if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+    status_ = status;
+    return false;
+  }
+  return true;
+}
+
+int GameProcess::WaitForExit(int ms) {
+  for (int waited = 0; Running(); waited += 50) {
+    if (waited >= ms) return -1;
+    ::usleep(50 * 1000);
+  }
+  return status_;
+}
+
+std::string GameProcess::Log() const {
+  std::ifstream in(log_);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool GameProcess::LogShowsFault() const {
+  const std::string log = Log();
+  for (const char* mark : {"ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer", "Segmentation fault",
+                           "terminate called"})
+    if (log.find(mark) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace hv::e2e

@@ -1,0 +1,129 @@
+#include "walk.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace hv::e2e {
+
+Sight PixelNear(int x, int y, QColor colour, int tolerance) {
+  return [=](const QImage& image) {
+    if (!image.valid(x, y)) return false;
+    const QColor c = image.pixelColor(x, y);
+    return std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
+           std::abs(c.blue() - colour.blue()) <= tolerance;
+  };
+}
+
+Sight Differs(const QImage& before, int x, int y, int width, int height) {
+  return [=](const QImage& image) {
+    for (int j = y; j < y + height; ++j)
+      for (int i = x; i < x + width; ++i)
+        if (image.valid(i, j) && before.valid(i, j) && image.pixel(i, j) != before.pixel(i, j)) return true;
+    return false;
+  };
+}
+
+Sight Not(Sight sight) {
+  return [s = std::move(sight)](const QImage& image) { return !s(image); };
+}
+
+Walk::Walk(const WalkPaths& paths) : sheet_(paths.pictures) {
+  server_ = std::make_unique<test::XvfbServer>("800x600x24");
+  if (server_->name().empty()) {
+    why_ = "Xvfb did not start";
+    return;
+  }
+  screen_ = std::make_unique<XScreen>(server_->name());
+  if (!screen_->ok()) {
+    why_ = "no connection to " + server_->name();
+    return;
+  }
+  std::filesystem::remove_all(paths.work);
+  std::filesystem::create_directories(paths.work);
+  game_ = std::make_unique<GameProcess>(paths.program, paths.gameFolder, paths.work, server_->name());
+  started_ = true;
+}
+
+Walk::~Walk() {
+  game_.reset();
+  screen_.reset();
+}
+
+bool Walk::Unexpected() {
+  if (game_->LogShowsFault()) {
+    why_ = "the game reported a fault:\n" + game_->Log();
+    return true;
+  }
+  if (!game_->Running()) {
+    why_ = "the game ended unexpectedly:\n" + game_->Log();
+    return true;
+  }
+  return false;
+}
+
+bool Walk::Until(const std::string& name, const Sight& sight, int ms) {
+  for (int waited = 0;; waited += 100) {
+    if (Unexpected()) return false;
+    const auto dialogs = screen_->Dialogs();
+    const QImage shown = screen_->Grab();
+    if (!dialogs.empty()) {
+      sheet_.Add(name + "-unexpected-dialog", shown);
+      why_ = "a dialog no step expected: \"" + dialogs.front().title + "\" before " + name;
+      return false;
+    }
+    if (sight(shown)) {
+      sheet_.Add(name, shown);
+      return true;
+    }
+    if (waited >= ms) {
+      sheet_.Add(name + "-timed-out", shown);
+      why_ = "timed out waiting for " + name;
+      return false;
+    }
+    ::usleep(100 * 1000);
+  }
+}
+
+bool Walk::UntilDialog(const std::string& name, const std::string& title, int ms) {
+  for (int waited = 0;; waited += 100) {
+    if (Unexpected()) return false;
+    for (const XScreen::Dialog& shown : screen_->Dialogs())
+      if (shown.title.find(title) != std::string::npos) {
+        ::usleep(300 * 1000);  // drawn
+        sheet_.Add(name, screen_->Grab());
+        return true;
+      }
+    if (waited >= ms) {
+      sheet_.Add(name + "-timed-out", screen_->Grab());
+      why_ = "timed out waiting for the dialog " + title;
+      return false;
+    }
+    ::usleep(100 * 1000);
+  }
+}
+
+void Walk::AnswerDialog(const std::string& key) {
+  const auto dialogs = screen_->Dialogs();
+  if (!dialogs.empty()) {
+    const XScreen::Dialog& d = dialogs.front();
+    screen_->MoveTo(d.x + d.width / 2, d.y + d.height / 2);
+  }
+  screen_->Key(key);
+}
+
+bool Walk::UntilExit(int ms) {
+  const int status = game_->WaitForExit(ms);
+  if (status == -1) {
+    why_ = "the game did not end";
+    return false;
+  }
+  if (game_->LogShowsFault() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    why_ = "the game ended badly (status " + std::to_string(status) + "):\n" + game_->Log();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace hv::e2e

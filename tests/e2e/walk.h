@@ -1,0 +1,67 @@
+#pragma once
+// A walk through the real game as a person plays it: the game on an X server of its own, driven
+// only by clicks and keys, every screen kept for the contact sheet. Each wait has a time limit,
+// and a walk stops at the first thing no step expected: a dialog, the game's end, a crash or a
+// sanitizer report.
+#include <QColor>
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "contact_sheet.h"
+#include "game_process.h"
+#include "x_screen.h"
+#include "xvfb_server.h"
+
+namespace hv::e2e {
+
+// What a screen should show: a test on its picture.
+using Sight = std::function<bool(const QImage&)>;
+
+// The pixel at (x, y) is within tolerance of colour in each channel.
+Sight PixelNear(int x, int y, QColor colour, int tolerance = 40);
+// Some pixel of the rectangle differs from the same pixel of before.
+Sight Differs(const QImage& before, int x, int y, int width, int height);
+Sight Not(Sight sight);
+
+struct WalkPaths {
+  std::filesystem::path program, gameFolder, work, pictures;
+};
+
+class Walk {
+ public:
+  explicit Walk(const WalkPaths& paths);
+  ~Walk();
+
+  // The server and the game are up.
+  bool Started() const { return started_; }
+  XScreen& screen() { return *screen_; }
+  GameProcess& game() { return *game_; }
+
+  // Waits at most ms until the screen shows sight, then keeps it under name. False, with Why(),
+  // when the limit passed or something no step expected happened first.
+  bool Until(const std::string& name, const Sight& sight, int ms = 30000);
+  // Waits until a dialog whose title holds title is up (its screen kept under name).
+  bool UntilDialog(const std::string& name, const std::string& title, int ms = 30000);
+  // Answers the dialog that is up with a key ("Return", "Escape"), the pointer over it.
+  void AnswerDialog(const std::string& key);
+  // Waits for the game's own end: a normal exit, no fault in its log.
+  bool UntilExit(int ms = 30000);
+  const std::string& Why() const { return why_; }
+  // Writes the contact sheet and returns its path.
+  std::filesystem::path Finish() const { return sheet_.Write(); }
+
+ private:
+  bool Unexpected();
+  std::unique_ptr<test::XvfbServer> server_;
+  std::unique_ptr<XScreen> screen_;
+  std::unique_ptr<GameProcess> game_;
+  ContactSheet sheet_;
+  bool started_ = false;
+  std::string why_;
+};
+
+}  // namespace hv::e2e
