@@ -6,6 +6,7 @@
 #include "mission_end.h"
 #include "pause.h"
 #include "sound_effects.h"
+#include "windows.h"
 
 namespace hv {
 
@@ -28,6 +29,12 @@ void ScreenHost::ShowNotice() {
 std::string ScreenHost::AskSaveFileName(const std::string& folder, const std::string& suggested,
                                         const std::string& title) {
   return hv::AskSaveFileName({.title = title, .folder = folder, .fileName = suggested});
+}
+
+void ScreenHost::ShowEndOfMission() {
+  battle_.log.Clear();
+  battle_.form.Close();
+  Windows().F85_KRAJ.form.ShowModal();
 }
 
 void ScreenHost::WaitForFireOrders() {

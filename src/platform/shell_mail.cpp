@@ -1,9 +1,12 @@
 #include "shell_mail.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "application.h"
 #include "qt_bridge.h"
@@ -14,6 +17,9 @@ namespace hv {
 
 namespace {
 std::string mailProgram = "xdg-email";
+int mailWaitLimitMs = DefaultMailWaitLimitMs;
+// xdg-email's exit code when it finds no mail client to hand the message to.
+constexpr int NoMailTool = 3;
 std::function<bool(const std::string&)> desktopOpener;
 }  // namespace
 
@@ -36,27 +42,44 @@ std::vector<std::string> MailArguments(const MailMessage& m) {
   return args;
 }
 
-bool SendMail(const MailMessage& message) {
+MailSend SendMail(const MailMessage& message) {
   QStringList args;
   for (const std::string& a : MailArguments(message)) args << qt::ToQString(a);
-  QProcess process;
-  process.setProgram(qt::ToQString(mailProgram));
-  process.setArguments(args);
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  // On the heap: a mail program still open at the limit goes on, and its process object with it.
+  auto* process = new QProcess;
+  process->setProgram(qt::ToQString(mailProgram));
+  process->setArguments(args);
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
 
   // The game windows take no input while the mail client has the message.
   const std::vector<Form*> disabled = ShownForms();
   for (Form* f : disabled) f->BlockForModal(true);
-  process.start();
-  bool ok = process.waitForStarted();
-  if (ok) {
-    while (process.state() != QProcess::NotRunning) WaitMessage();  // the child's exit wakes the loop
-    ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  process->start();
+  MailSend result = MailSend::NotStarted;
+  if (process->waitForStarted()) {
+    const QDeadlineTimer deadline(mailWaitLimitMs);
+    QTimer wake;  // the limit wakes the wait as the child's exit does
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (process->state() != QProcess::NotRunning && !deadline.hasExpired()) {
+      wake.start(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+      WaitMessage();
+    }
+    if (process->state() != QProcess::NotRunning) result = MailSend::StillOpen;
+    else if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0) result = MailSend::Sent;
+    else if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == NoMailTool) result = MailSend::NotStarted;
+    else result = MailSend::Failed;
   }
   for (Form* f : disabled) f->BlockForModal(false);
-  return ok;
+  if (result == MailSend::StillOpen) {
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  } else {
+    delete process;
+  }
+  return result;
 }
 
 void SetMailProgram(const std::string& program) { mailProgram = program; }
+void SetMailWaitLimit(int ms) { mailWaitLimitMs = ms; }
 
 }  // namespace hv

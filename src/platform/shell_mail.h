@@ -24,11 +24,21 @@ struct MailMessage {
 // The arguments handed to the mail program; empty fields are left out.
 std::vector<std::string> MailArguments(const MailMessage& message);
 
-// Disables the game windows, runs the mail program with the message until it returns and enables
-// them again. False when the program cannot be started or reports failure.
-bool SendMail(const MailMessage& message);
+enum class MailSend {
+  Sent,        // the mail program took the message
+  NotStarted,  // no mail program could be started (xdg-email's "required tool not found" too)
+  Failed,      // it ran and reported failure
+  StillOpen,   // it had not returned within the wait limit and is left running on its own
+};
+
+// Disables the game windows, runs the mail program with the message, waits for it to return
+// (at most the wait limit) and enables them again.
+MailSend SendMail(const MailMessage& message);
 
 // The mail program; "xdg-email" unless a test puts a stand-in there.
 void SetMailProgram(const std::string& program);
+// How long SendMail waits for the mail program, in milliseconds.
+constexpr int DefaultMailWaitLimitMs = 60000;
+void SetMailWaitLimit(int ms);
 
 }  // namespace hv

@@ -1,6 +1,7 @@
 // Scripted dialogs, the mail client, the desktop opener, sound, and game paths in any case.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QImage>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "application.h"
 #include "bitmap.h"
 #include "dialogs.h"
 #include "errors.h"
@@ -117,7 +119,7 @@ TEST_F(TempDir, MailGoesToTheClientAsArgumentsNeverThroughAShell) {
   QObject::connect(&probe, &QTimer::timeout, [&] { enabledWhileSending.push_back(f.Widget()->isEnabled()); });
   probe.start(10);
   const std::string body = "NICK NAME:Ann; rm -rf / EMAIL:$(whoami) `id` \"q\" c1:x";
-  EXPECT_TRUE(SendMail({"scores@example.org", "HV KSV Score Submission", body, {"/g/SK1.OBJ"}}));
+  EXPECT_EQ(SendMail({"scores@example.org", "HV KSV Score Submission", body, {"/g/SK1.OBJ"}}), MailSend::Sent);
   probe.stop();
   EXPECT_EQ(Lines(out), (std::vector<std::string>{"--subject", "HV KSV Score Submission", "--body", body, "--attach",
                                                     "/g/SK1.OBJ", "scores@example.org"}));
@@ -127,10 +129,34 @@ TEST_F(TempDir, MailGoesToTheClientAsArgumentsNeverThroughAShell) {
 }
 
 TEST_F(TempDir, MailReportsAClientThatFailsOrIsMissing) {
-  SetMailProgram(Script("failing", "exit 3").string());
-  EXPECT_FALSE(SendMail({"a@b", "s", "b", {}}));
+  SetMailProgram(Script("failing", "exit 4").string());
+  EXPECT_EQ(SendMail({"a@b", "s", "b", {}}), MailSend::Failed);
+  SetMailProgram(Script("no-client", "exit 3").string());
+  EXPECT_EQ(SendMail({"a@b", "s", "b", {}}), MailSend::NotStarted) << "xdg-email found no mail client";
   SetMailProgram((dir_ / "no-such-mailer").string());
-  EXPECT_FALSE(SendMail({"a@b", "s", "b", {}}));
+  EXPECT_EQ(SendMail({"a@b", "s", "b", {}}), MailSend::NotStarted);
+}
+
+TEST_F(TempDir, AMailProgramThatStaysOpenIsWaitedForOnlyUpToTheLimit) {
+  // The stand-in stays open until the test lets it go, long after the limit.
+  const fs::path release = dir_ / "release";
+  const fs::path done = dir_ / "done";
+  SetMailProgram(Script("lingering", "while [ ! -e '" + release.string() + "' ]; do sleep 0.05; done; touch '" +
+                                         done.string() + "'").string());
+  SetMailWaitLimit(300);
+  Form f(50, 50);
+  f.Show();
+  EXPECT_EQ(SendMail({"a@b", "s", "b", {}}), MailSend::StillOpen);
+  EXPECT_TRUE(f.Widget()->isEnabled()) << "the game takes input again";
+  SetMailWaitLimit(DefaultMailWaitLimitMs);
+  std::ofstream(release).put('x');
+  // The program left running still finishes on its own.
+  QDeadlineTimer patience(20000);
+  while (!fs::exists(done) && !patience.hasExpired()) {
+    ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(fs::exists(done));
 }
 
 class OpenRecorder : public QObject {

@@ -7,10 +7,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <string>
 #include <vector>
 
 #include "application.h"
 #include "dialogs.h"
+#include "error_boundary.h"
 #include "errors.h"
 #include "paint_box.h"
 #include "orders.h"
@@ -302,6 +304,31 @@ TEST_F(Windows, ErrorBoundaryShowsTheDefaultBoxAndTheLoopGoesOn) {
   EXPECT_EQ(script.shown[1].caption, "Halvernost");
   EXPECT_EQ(script.shown[1].icon, MsgIcon::Error);
   EXPECT_EQ(script.shown[2].text, "Range check error.");
+}
+
+TEST_F(Windows, WorkAskedToRunAfterTheUnwindWaitsForTheOutermostHandler) {
+  Form f(100, 100);
+  PaintBox box(f, 0, 0, 50, 50);
+  std::vector<std::string> order;
+  box.OnClick = [&] {
+    order.push_back("click");
+    // A handler inside a nested loop of this one asks for the work, and the work is not done
+    // before the click's handler has returned.
+    RunHandler([&] {
+      AfterUnwinding([&] { order.push_back("work"); });
+      order.push_back("inner");
+    });
+    order.push_back("click done");
+  };
+  f.Show();
+  Click(box);
+  EXPECT_EQ(order, (std::vector<std::string>{"click", "inner", "click done", "work"}));
+  // Asked outside any handler, it waits for the event loop.
+  order.clear();
+  AfterUnwinding([&] { order.push_back("later"); });
+  EXPECT_TRUE(order.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(order, std::vector<std::string>{"later"});
 }
 
 TEST_F(Windows, WindowManagerCloseRunsTheCloseHandler) {

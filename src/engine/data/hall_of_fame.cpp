@@ -7,11 +7,13 @@
 #include "errors.h"
 #include "file_io.h"
 #include "game_folder.h"
+#include "game_state.h"
 #include "record_codec.h"
 
 namespace hv {
 
 THallOfFameTable HallOfFameTable;
+std::uint8_t ScoreTableKind = KindDeathMatch;
 
 std::array<std::uint8_t, HallOfFameRecordSize> EncodeHallOfFameRecord(const THallOfFameRecord& rec) {
   std::array<std::uint8_t, HallOfFameRecordSize> image{};

@@ -40,6 +40,8 @@ constexpr int HallOfFameMaxMedals = 16;
 
 // The table last read, as the hall-of-fame window shows it.
 extern THallOfFameTable HallOfFameTable;
+// The kind of table the hall-of-fame window shows, 1..3.
+extern std::uint8_t ScoreTableKind;
 
 std::array<std::uint8_t, HallOfFameRecordSize> EncodeHallOfFameRecord(const THallOfFameRecord& rec);
 // A string length beyond its capacity is cut to the capacity.
