@@ -14,6 +14,7 @@
 #include "screen_state.h"
 #include "sound_effects.h"
 #include "sprite_sheets.h"
+#include "windows.h"
 
 namespace hv {
 
@@ -71,6 +72,7 @@ TForm1::TForm1() {
   EKR.OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { EKRMouseDown(b, s, x, y); };
   EKR.OnMouseMove = [this](ShiftState s, int x, int y) { EKRMouseMove(s, x, y); };
   EKR.OnMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { EKRMouseUp(b, s, x, y); };
+  BindScrolling();
 }
 
 void TForm1::FormActivate() {
@@ -144,7 +146,7 @@ void TForm1::TblinkTimer() {
 
 void TForm1::btHQClick() {
   PlaySoundEffect(253);
-  if (ShowHQWindow) ShowHQWindow();
+  Windows().F95_HQ.ShowHQ();
 }
 
 void TForm1::FormKeyDown(int& /*key*/, ShiftState shift) {

@@ -23,9 +23,6 @@ class TForm1 {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // The HQ window, shown modally from the HQ button; set by whoever owns the windows.
-  std::function<void()> ShowHQWindow;
-
   Form form{800, 600};
   PaintBox EKR{form, 1, 1, 588, 588};
   PaintBox ISPIS{form, 590, 200, 205, 257};
@@ -61,16 +58,28 @@ class TForm1 {
   void EKRMouseUp(MouseButton button, ShiftState shift, int x, int y);
   void btSTANDClick();
   void BtREPAIRClick();
+  // Edge scrolling, the mini-map click and the view switch.
+  void PleviMouseMove();
+  void PdesniMouseMove();
+  void PgoreMouseMove();
+  void PdoleMouseMove();
+  void T1SKROLTimer();
+  void SMPBoxMouseDown(int x, int y);
+  void sbtSTRClick();
 
  private:
   void StartBattleOnce();
   void GameOver();
   bool BlinkDue() const;
+  // Binds the scroll strips, the timer, the mini-map, the view switch and the stoppers.
+  void BindScrolling();
 
   // The rubber band's outline from BandOrigin to BandCorner, not-xor: drawn twice it is gone.
   void DrawBand();
 
   std::uint8_t BlinkPhase = 0;
+  // The running edge scroll: 1 left, 2 right, 3 up, 4 down.
+  std::uint16_t ScrollDirection = 0;
   Point BandOrigin, BandCorner;
   // Set from the start of a battle until its first paint, which puts back a loaded game's hull marks.
   bool restoreHullMarks_ = false;

@@ -132,30 +132,63 @@ void MapView::DrawMapView() {
   }
 }
 
+void MapView::DrawTacticalCell(Canvas& onto, int x, int y, int left, int top) {
+  const Rect place{left, top, left + CellSize, top + CellSize};
+  const TMapValue v = MapGrid[x][y];
+  // A kept look goes to the view straight from where it is kept.
+  if (const std::optional<TCellLook> look = LookOfValue(v, ViewMode::Tactical)) {
+    onto.CopyRect(place, KeptLook(ViewMode::Tactical, *look, v, x, y).GetCanvas(), kWholeCell);
+  } else {
+    ComposeValue(v, x, y);
+    onto.CopyRect(place, CellCanvas(), kWholeCell);
+  }
+}
+
 void MapView::DrawTacticalView() {
   const TViewOrigin o = ViewOrigin(ViewMode::Tactical);
   for (int c = 1; c <= ViewColumns && o.X + c <= MapWidth; ++c) {
     for (int r = 1; r <= ViewRows && o.Y + r <= MapHeight; ++r) {
-      const int x = o.X + c, y = o.Y + r;
-      const int left = CellSize * (c - 1), top = CellSize * (r - 1);
-      const Rect place{left, top, left + CellSize, top + CellSize};
-      const TMapValue v = MapGrid[x][y];
-      // A kept look goes to the view straight from where it is kept.
-      if (const std::optional<TCellLook> look = LookOfValue(v, ViewMode::Tactical)) {
-        target_.CopyRect(place, KeptLook(ViewMode::Tactical, *look, v, x, y).GetCanvas(), kWholeCell);
-      } else {
-        ComposeValue(v, x, y);
-        target_.CopyRect(place, CellCanvas(), kWholeCell);
-      }
+      DrawTacticalCell(target_, o.X + c, o.Y + r, CellSize * (c - 1), CellSize * (r - 1));
     }
   }
   if (RangeCircleShown != 0) DrawRangeCircle(SelectedUnit);
+}
+
+void MapView::ScrollViewStep(int x0, int y0, int dx, int dy) {
+  const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
+  const int w = target_.Width(), h = target_.Height();
+  Canvas& back = Pictures.ViewBitmap.GetCanvas();
+  // What stays visible, one cell further over.
+  const Rect kept{std::max(0, sx) * CellSize, std::max(0, sy) * CellSize, w - std::max(0, -sx) * CellSize,
+                  h - std::max(0, -sy) * CellSize};
+  back.CopyRect({kept.left - sx * CellSize, kept.top - sy * CellSize, kept.right - sx * CellSize,
+                 kept.bottom - sy * CellSize},
+                target_, kept);
+  // The carried circle is erased where it landed and drawn again over the new cells.
+  const bool circle = RangeCircleShown != 0 && SelectedUnit != 0;
+  if (circle) DrawRangeCircleOn(back, SelectedUnit, -sx * CellSize, -sy * CellSize);
+  for (int k = 0; k < ViewColumns; ++k) {
+    const int x = sx != 0 ? x0 + dx + 1 : x0 + k + 1;
+    const int y = sx != 0 ? y0 + k + 1 : y0 + dy + 1;
+    if (!OnMap(x, y)) continue;
+    const int column = sx != 0 ? (sx < 0 ? 0 : ViewColumns - 1) : k;
+    const int row = sx != 0 ? k : (sy < 0 ? 0 : ViewRows - 1);
+    DrawTacticalCell(back, x, y, column * CellSize, row * CellSize);
+  }
+  if (circle) DrawRangeCircleOn(back, SelectedUnit, -sx * CellSize, -sy * CellSize);
+  target_.CopyRect({0, 0, w, h}, back, {0, 0, w, h});
+  back.pen = {clBlack, PenMode::Copy};
+  back.brush = {clWhite, BrushStyle::Solid};
+  back.Rectangle(0, 0, back.Width(), back.Height());
 }
 
 // Drawn straight onto the view: the picture reaches the screen in one piece at the next flush.
 void MapView::DrawStrategicView() {
   Canvas& b = target_;
   const TViewOrigin o = ViewOrigin(ViewMode::Strategic);
+  // Centring on a unit allows the tactical range; the return to the tactical view adds 7 to this.
+  ScrollX = o.X;
+  ScrollY = o.Y;
   const int offX = StrategicMargin(MapWidth), offY = StrategicMargin(MapHeight);
   // Navy where no cell lies: the margins of a map narrower or lower than the view.
   const int right = offX + kHalfCell * std::min(kStrategicCells, MapWidth);
@@ -181,16 +214,18 @@ void MapView::DrawStrategicView() {
   }
 }
 
-void MapView::DrawRangeCircle(TUnitId id) {
+void MapView::DrawRangeCircle(TUnitId id) { DrawRangeCircleOn(target_, id, 0, 0); }
+
+void MapView::DrawRangeCircleOn(Canvas& onto, TUnitId id, int dx, int dy) {
   if (!HasRangeCircle(id)) return;
-  const Pen pen = target_.pen;
-  const Brush brush = target_.brush;
+  const Pen pen = onto.pen;
+  const Brush brush = onto.brush;
   const TRangeCircleBox box = RangeCircleBox(id);
-  target_.pen = {clBlack, PenMode::NotXor};
-  target_.brush.style = BrushStyle::Clear;
-  target_.Ellipse(box.Left, box.Top, box.Right, box.Bottom);
-  target_.pen = pen;
-  target_.brush = brush;
+  onto.pen = {clBlack, PenMode::NotXor};
+  onto.brush.style = BrushStyle::Clear;
+  onto.Ellipse(box.Left + dx, box.Top + dy, box.Right + dx, box.Bottom + dy);
+  onto.pen = pen;
+  onto.brush = brush;
 }
 
 void MapView::DrawExplosionFrame(int frame) { Pictures.ExplosionImages.Draw(CellCanvas(), 0, 0, frame); }

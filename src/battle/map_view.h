@@ -34,7 +34,12 @@ class MapView {
   // The whole view of the mode that shows.
   void DrawMapView();
   void DrawTacticalView();
+  // Also holds ScrollX, ScrollY where the strategic view can show them.
   void DrawStrategicView();
+  // One smooth step of the tactical view from origin (x0, y0): the picture that stays visible is
+  // shifted one cell, the range circle goes with it, and only the cells that come into view,
+  // column or row (dx, dy) of the old origin (-1 or 14), are drawn.
+  void ScrollViewStep(int x0, int y0, int dx, int dy);
   // Not-xor: a second drawing erases it.
   void DrawRangeCircle(TUnitId id);
   void DrawExplosionFrame(int frame);
@@ -63,6 +68,10 @@ class MapView {
   const Bitmap& KeptLook(ViewMode view, const TCellLook& look, TMapValue v, int x, int y);
   const Bitmap& HalfSizeLook(const TCellLook& look, TMapValue v, int x, int y);
   void CopyToStrategicCell(int x, int y);
+  // Map cell (x, y) at full size onto canvas at (left, top).
+  void DrawTacticalCell(Canvas& onto, int x, int y, int left, int top);
+  // The range circle of id on canvas, moved by (dx, dy) pixels; not-xor.
+  static void DrawRangeCircleOn(Canvas& onto, TUnitId id, int dx, int dy);
   Canvas& target_;
   std::unordered_map<TCellLook, Bitmap, LookHash> composed_;
   std::unordered_map<TCellLook, Bitmap, LookHash> halfSize_;

@@ -31,4 +31,6 @@ void PageControl::SetTabWidth(int pixels) {
   static_cast<QTabWidget*>(Widget())->tabBar()->setStyleSheet(QString("QTabBar::tab { width: %1px; }").arg(pixels));
 }
 
+void PageControl::SetTabsEnabled(bool enabled) { static_cast<QTabWidget*>(Widget())->tabBar()->setEnabled(enabled); }
+
 }  // namespace hv

@@ -23,6 +23,8 @@ class PageControl : public Control {
   void SetActivePage(int index);
   int ActivePage() const;
   void SetTabWidth(int pixels);
+  // Tabs that show but take no click; the pages and their controls stay as they are.
+  void SetTabsEnabled(bool enabled);
 
  private:
   std::vector<std::unique_ptr<TabSheet>> pages_;

@@ -222,7 +222,8 @@ bool Form::Active() const { return active == this && overlays == 0; }
 void Form::BecomeActive(bool again) {
   if (active == this && !again) return;
   active = this;
-  if (!OnActivate) return;
+  // Once the program quits no game code runs, not even the activation of a window left showing.
+  if (!OnActivate || Terminated()) return;
   activating_ = true;
   RunHandler(OnActivate);
   activating_ = false;

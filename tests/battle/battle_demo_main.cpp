@@ -1,11 +1,14 @@
 // The battle window on a real mission, run by hand under Xvfb for screenshots: "strategic" shows
-// the strategic view; "notice=N" shows notice N two seconds in (over the turn notice); --battle
-// and --level as for the game.
+// the strategic view; "notice=N" shows notice N two seconds in (over the turn notice); "hq" opens
+// the HQ two seconds in, "hq=order", "hq=losses" (after five losses on each side) and
+// "hq=tutorialN" (page N) open that window over it a second later; --battle and --level as for
+// the game.
 #include <string>
 #include <vector>
 
 #include "U1_GLAVNI.h"
 #include "application.h"
+#include "fire.h"
 #include "battle_options.h"
 #include "error_boundary.h"
 #include "notice_window.h"
@@ -14,6 +17,7 @@
 #include "screen_state.h"
 #include "timer.h"
 #include "sprite_sheets.h"
+#include "windows.h"
 
 int main(int argc, char** argv) {
   using namespace hv;
@@ -26,14 +30,18 @@ int main(int argc, char** argv) {
     noticeCode = std::stoi(a.substr(7));
     return true;
   });
+  std::string hq;
+  std::erase_if(args, [&](const std::string& a) {
+    if (a.rfind("hq", 0) != 0) return false;
+    hq = a.size() > 3 ? a.substr(3) : "HQ";
+    return true;
+  });
   const ParsedOptions parsed = ParseBattleOptions(args);
   if (!parsed.options) return 2;
   InitPlatform(argc, argv);
   StartUp();
-  TForm1 battle;
-  TF70_PORUKA notice;
-  ScreenHost host(battle, &notice);
-  SetHost(&host);
+  TWindows windows;
+  TForm1& battle = windows.Form1;
   battle.form.SetMainForm();
   RunHandler([&] {
     LoadGraphics();
@@ -44,6 +52,34 @@ int main(int argc, char** argv) {
     later.SetEnabled(false);
     NoticeCode = static_cast<std::uint8_t>(noticeCode);
     Host().ShowNotice();
+  };
+  Timer openHQ(2000, !hq.empty());
+  openHQ.OnTimer = [&] {
+    openHQ.SetEnabled(false);
+    windows.F95_HQ.ShowHQ();
+  };
+  // Runs inside the HQ's modal loop.
+  Timer overHQ(3000, !hq.empty() && hq != "HQ");
+  overHQ.OnTimer = [&] {
+    overHQ.SetEnabled(false);
+    if (hq == "losses") {
+      for (int k = 1; k <= 5; ++k) {
+        DestroyUnit(static_cast<TUnitId>(PlayerUnitBase + k));
+        DestroyUnit(static_cast<TUnitId>(EnemyUnitBase + k));
+      }
+    }
+    if (hq == "order" || hq == "losses") {
+      windows.F90_FLOTA.FleetScreenMode = hq == "order" ? 1 : 2;
+      windows.F90_FLOTA.form.Show();
+    }
+    if (hq.rfind("tutorial", 0) == 0) {
+      Timer turn(500, true);
+      turn.OnTimer = [&] {
+        turn.SetEnabled(false);
+        for (int page = std::stoi("0" + hq.substr(8)); page > 0; --page) windows.FTUTOR.btNEXTClick();
+      };
+      windows.FTUTOR.ShowTutorial();
+    }
   };
   battle.form.Show();
   if (strategic) {

@@ -197,17 +197,6 @@ TEST_F(BattleWindowTest, StandAndRepairLieAboveTheStatusPanel) {
   EXPECT_EQ(repairs, 1);
 }
 
-TEST_F(BattleWindowTest, TheHQButtonOpensTheHQWindow) {
-  battle.form.Show();
-  int opened = 0;
-  battle.ShowHQWindow = [&] { ++opened; };
-  test::Click(battle.status.btHQ, 20, 8);
-  EXPECT_EQ(opened, 1);
-  Host().SetHQEnabled(false);
-  test::Click(battle.status.btHQ, 20, 8);
-  EXPECT_EQ(opened, 1);
-}
-
 TEST_F(BattleWindowTest, AMapEighteenCellsHighHasNoStrategicView) {
   MapHeight = 18;
   battle.form.Show();

@@ -6,8 +6,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <deque>
-#include <functional>
 #include <string>
 
 #include "U1_GLAVNI.h"
@@ -24,6 +22,7 @@
 #include "orders.h"
 #include "picture_cache.h"
 #include "screen_host.h"
+#include "scripted_wait_host.h"
 #include "test_pictures.h"
 #include "ui_test_support.h"
 #include "window.h"
@@ -32,65 +31,6 @@ namespace hv {
 namespace {
 
 constexpr TUnitId P1 = PlayerUnitBase + 1, P2 = PlayerUnitBase + 2, E1 = EnemyUnitBase + 1;
-
-// The real screen host, whose wait gets the player's actions from a script: each time the
-// engine waits and no scripted action is on its way, the next one is posted as an event (after
-// its delay) for the real wait to handle. A wait with nothing left to post fails the test.
-class ScriptedWaitHost : public ScreenHost {
- public:
-  explicit ScriptedWaitHost(TForm1& battle) : ScreenHost(battle) {}
-
-  struct Action {
-    int delayMs;
-    std::function<void()> run;
-  };
-  void Then(std::function<void()> run, int delayMs = 0) { script_.push_back({delayMs, std::move(run)}); }
-
-  void WaitForFireOrders() override {
-    ++waits;
-    if (!posted_) {
-      if (script_.empty()) {
-        ADD_FAILURE() << "the fire-order wait went on with no action left";
-        throw GameError("the fire-order wait ran dry");
-      }
-      Action next = std::move(script_.front());
-      script_.pop_front();
-      posted_ = true;
-      QTimer::singleShot(next.delayMs, [this, run = std::move(next.run)] {
-        posted_ = false;
-        run();
-      });
-    }
-    ScreenHost::WaitForFireOrders();
-  }
-
-  // The end-of-mission window: a fresh game may already have started when it returns.
-  void ShowEndOfMission() override {
-    ++endsShown;
-    MissionOver = 0;
-  }
-  // Calls that would show the order going on after the mission's end.
-  void Pause(int ms) override {
-    if (endsShown > 0) ++callsAfterEnd;
-    ScreenHost::Pause(ms);
-  }
-  void DrawRangeCircle(std::uint16_t id) override {
-    if (endsShown > 0) ++callsAfterEnd;
-    ScreenHost::DrawRangeCircle(id);
-  }
-  void ShowNotice() override {
-    if (endsShown > 0) ++callsAfterEnd;
-  }
-
-  int waits = 0;
-  int endsShown = 0;
-  int callsAfterEnd = 0;
-  bool Dry() const { return script_.empty() && !posted_; }
-
- private:
-  std::deque<Action> script_;
-  bool posted_ = false;
-};
 
 class FireOrderWaitTest : public test::BattleFixture {
  protected:
@@ -125,7 +65,7 @@ class FireOrderWaitTest : public test::BattleFixture {
   DialogScript dialogs;
   test::TestPictures pictures;
   TForm1 battle;
-  ScriptedWaitHost screen{battle};
+  test::ScriptedWaitHost screen{battle};
 };
 
 TEST_F(FireOrderWaitTest, ARightClickOnTheContactInsideTheWaitFiresOnceAndEndsTheWait) {

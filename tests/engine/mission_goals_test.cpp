@@ -298,6 +298,18 @@ TEST_F(CampaignEnd, VictoryInTheMiddleIsRecordedAndGoesOn) {
   EXPECT_EQ(CampaignState.CarriedPoints, 65535);  // 16 bits stop at the top
 }
 
+TEST_F(CampaignEnd, AnAbortedMissionIsOverAndEndsTheCampaignUnrecorded) {
+  CampaignState.MissionIndex = 1;
+  MissionResult = ResultVictory;
+  AbortMission();
+  EXPECT_EQ(MissionOver, 1);
+  EXPECT_EQ(MissionResult, ResultAborted);
+  EXPECT_TRUE(CatchMissionEnd([] { EndMissionAndUnwind(); }));
+  EXPECT_EQ(CampaignState.Finished, 1);
+  EXPECT_EQ(CampaignState.Missions[1].Result, 0);
+  EXPECT_EQ(host.CallsStartingWith("ShowEndOfMission").size(), 1u);
+}
+
 TEST_F(CampaignEnd, LastVictoryFinishesAndIsRecorded) {
   CampaignState.MissionIndex = 2;
   MissionResult = ResultMajorVictory;

@@ -186,6 +186,11 @@ void EndMission() {
   Host().ShowEndOfMission();
 }
 
+void AbortMission() {
+  MissionOver = 1;
+  MissionResult = ResultAborted;
+}
+
 bool EscortArrived(TUnitId id) {
   if (!IsPlayerUnit(id)) return false;
   const TUnitRecord& u = UnitTable[id];

@@ -15,6 +15,9 @@ bool CheckMissionGoals();
 void CheckEndOfTurn();
 // The closing bonus, the campaign bookkeeping and the switch to the end-of-mission window.
 void EndMission();
+// The player quits the mission from the HQ: it is over, aborted. Whoever finds MissionOver set
+// ends it (orders.h).
+void AbortMission();
 
 // A player unit of the escorted class standing exactly on the destination station.
 bool EscortArrived(TUnitId id);
