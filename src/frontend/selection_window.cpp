@@ -177,7 +177,8 @@ void TF04_SIDE::dg1DrawCell(int col, int row, const Rect& cell, unsigned /*state
     if (col == 2) text = std::to_string(ScenarioListTable.Rows[row].Id);
     if (col == 3) text = ScenarioListTable.Rows[row].Name.view();
   }
-  if (text.empty()) return;
+  // The header row and the hidden columns are too small to show their texts.
+  if (text.empty() || cell.Width() <= 5 || cell.Height() <= 2) return;
   Canvas& c = dg1.GetCanvas();
   c.font = dg1.GetFont();
   c.TextOut(cell.left + 5, cell.top + 2, text);

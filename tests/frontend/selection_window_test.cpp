@@ -164,6 +164,10 @@ TEST_F(SelectionWindowTest, EveryShowingSelectsTheFirstRowSoThatStartGameCanStar
       EXPECT_EQ(ScenarioCode, records[0].Code);
       EXPECT_EQ(ScenarioNumber, 1);
       EXPECT_EQ(MapWidth, 40);
+      // Nothing of the one-pixel header row or the hidden columns shows beside the names.
+      const Canvas& grid = side.dg1.GetCanvas();
+      for (int y = 0; y < 40; ++y)
+        for (int x = 276; x < grid.Width(); ++x) ASSERT_EQ(grid.Pixel(x, y), clBlack) << x << "," << y;
       side.form.BecomeActive(true);  // a second activation changes nothing
       EXPECT_TRUE(side.SBtNEXT.Enabled());
       EXPECT_EQ(side.dg1.Row(), 1);
