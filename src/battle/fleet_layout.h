@@ -1,9 +1,7 @@
 #pragma once
-// What the fleet list shows, apart from the drawing: the eight order-of-battle groups with their
-// slots, and the tally of one side's losses by class, row by row.
-#include <array>
+// The fleet list's order of battle apart from the drawing: the eight groups with their slots.
+// (Its losses page is the loss summary the end-of-mission window shows too.)
 #include <cstdint>
-#include <vector>
 
 #include "geometry.h"
 #include "table.h"
@@ -38,26 +36,5 @@ struct TFleetGroupSlot {
 using TFleetGroupSlots = Table<TFleetGroupSlot, 1, FleetGroupCount>;
 // Origins from the group table, every count 0.
 TFleetGroupSlots SetFleetGroupOrigins();
-
-struct TLossTallyEntry {
-  const char* Code = "";  // empty: no entry
-  std::uint8_t Class = 0;
-  std::uint8_t Count = 0;
-};
-struct TLossRow {
-  std::array<TLossTallyEntry, 4> Entries;
-  // The classes pictured in the row, in order of loss; a row holds as many as fit in its
-  // owner's half of the page.
-  std::vector<std::uint8_t> Pictures;
-};
-constexpr int LossRowCount = 15;
-constexpr int LossPicturesPerRow = 14;
-using TLossTally = Table<TLossRow, 1, LossRowCount>;
-
-// The row whose pictures show the class, or 0.
-int LossRowOfClass(int cls);
-// The losses of owner (1 the player, 2 the computer) from the loss log. Every loss is counted
-// in its entry, however many pictures its row has room for.
-TLossTally BuildLossTally(int owner);
 
 }  // namespace hv

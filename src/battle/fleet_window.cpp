@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game_state.h"
+#include "loss_summary.h"
 #include "picture_cache.h"
 #include "scaled_font.h"
 #include "sound_effects.h"
 #include "sprite_sheets.h"
 #include "unit_classes.h"
-#include "unit_thumbnail.h"
 
 namespace hv {
 
@@ -26,13 +26,6 @@ void DrawEmblem(Canvas& c, int x, int y) {
   Bitmap emblem = CachedPicture("\\BMP\\MENI\\QVZNAK.BMP");
   emblem.SetTransparent(true);
   c.StretchDraw({x, y, x + emblem.Width() / 2, y + emblem.Height() / 2}, emblem);
-}
-
-// The class picture of the losses page: facing up, or the WarStar's variant; rear: the rear half.
-int LossPicture(int cls, bool rear) {
-  const int row = ClassTable[cls].PictureRow * 8;
-  if (rear) return row + 14;
-  return IsWarStarClass(cls) ? row + GetPictureVariant(cls) : row + 6;
 }
 
 }  // namespace
@@ -112,46 +105,6 @@ void TF90_FLOTA::DrawOrderOfBattle() {
   }
 }
 
-void TF90_FLOTA::DrawLossTables() {
-  Canvas& c = form.GetCanvas();
-  Pictures.FlagImages.Draw(c, 100, 214, PlayerSide - 1);
-  Pictures.FlagImages.Draw(c, 499, 214, EnemySide - 1);
-  c.font = ScaledArial(9, true, clYellow);
-  c.brush.style = BrushStyle::Clear;
-  c.TextOut(101, 250, "LOST UNITS");
-  c.TextOut(500, 250, "DESTROYED ENEMY UNITS");
-
-  for (int owner = 1; owner <= 2; ++owner) {
-    const int base = owner == 1 ? 1 : 400;
-    const Color labels = owner == 1 ? clAqua : clRed;
-    const ImageList& units = owner == 1 ? Pictures.UnitImages : Pictures.EnemyUnitImages;
-    const TLossTally tally = BuildLossTally(owner);
-    for (int r = 1; r <= LossRowCount; ++r) {
-      const int y = 270 + 22 * (r - 1);
-      int x = base + 100;
-      for (std::uint8_t cls : tally[r].Pictures) {
-        c.StretchDraw({x, y, x + 21, y + 21}, ComposedUnitPicture(units, LossPicture(cls, false), SlotColour));
-        if (IsTwoCellClass(cls))
-          c.StretchDraw({x, y + 21, x + 21, y + 42}, ComposedUnitPicture(units, LossPicture(cls, true), SlotColour));
-        x += 21;
-      }
-    }
-    c.brush = {clBlack, BrushStyle::Solid};
-    c.FillRect({base, 270, base + 100, 604});
-    c.pen = {clRed, PenMode::Copy};
-    c.font = ScaledArial(7, false, labels);
-    c.brush.style = BrushStyle::Clear;
-    for (int r = 1; r <= LossRowCount; ++r) {
-      const int y = 270 + 22 * (r - 1);
-      if (r != 3 && r != 5 && r != 7) Line(c, 2, y - 1, 797, y - 1);
-      if (r == 5) continue;
-      for (int k = 0; k < 4; ++k) {
-        const TLossTallyEntry& e = tally[r].Entries[static_cast<std::size_t>(k)];
-        if (*e.Code) c.TextOut(base + 25 * k, y, std::string(e.Code) + ":" + std::to_string(e.Count));
-      }
-    }
-    Line(c, 2, 533, 797, 533);
-  }
-}
+void TF90_FLOTA::DrawLossTables() { DrawLossSummary(form.GetCanvas(), false); }
 
 }  // namespace hv

@@ -35,7 +35,7 @@ void DrawThumb(Canvas& canvas, const ImageList& list, int image, int x, int y) {
   canvas.StretchDraw({x, y, x + Thumb, y + Thumb}, cell);
 }
 
-void DrawPanel(Canvas& canvas, int owner, int left) {
+void DrawPanel(Canvas& canvas, int owner, int left, bool boldLabels) {
   const TLossPanel panel = LossPanelOf(owner);
   const ImageList& list = owner == OwnerPlayer ? Pictures.UnitImages : Pictures.EnemyUnitImages;
   for (int r = 1; r <= LossRows; ++r) {
@@ -55,7 +55,7 @@ void DrawPanel(Canvas& canvas, int owner, int left) {
   canvas.Rectangle(left, PanelTop, left + LabelWidth, 571);
   canvas.Rectangle(left, PanelTop, left + LabelWidth, 604);
   canvas.brush.style = BrushStyle::Clear;
-  canvas.font = {"Arial", FontPixels(7), true, false, false, owner == OwnerPlayer ? clAqua : clRed};
+  canvas.font = {"Arial", FontPixels(7), boldLabels, false, false, owner == OwnerPlayer ? clAqua : clRed};
   canvas.pen.color = clRed;
   for (int r = 1; r <= LossRows; ++r) {
     if (r != 3 && r != 5 && r != 7) {
@@ -116,7 +116,7 @@ TLossPanel LossPanelOf(int owner) {
     const TLossEntry& e = LossLog[i];
     const int r = e.Owner == owner ? LossRowOfClass(e.Class) : 0;
     if (r == 0) continue;
-    panel.Pictures[r].push_back(e.Class);
+    if (panel.Pictures[r].size() < LossPicturesPerRow) panel.Pictures[r].push_back(e.Class);
     for (int row = 1; row <= LossRows; ++row) {
       const auto& codes = LossCodeTable()[row];
       const auto it = std::find_if(codes.begin(), codes.end(), [&](const TLossCode& k) { return k.Code && k.Class == e.Class; });
@@ -128,15 +128,15 @@ TLossPanel LossPanelOf(int owner) {
   return panel;
 }
 
-void DrawLossSummary(Canvas& canvas) {
+void DrawLossSummary(Canvas& canvas, bool boldLabels) {
   Pictures.FlagImages.Draw(canvas, 100, 214, PlayerSide - 1);
   Pictures.FlagImages.Draw(canvas, 499, 214, EnemySide - 1);
   canvas.brush.style = BrushStyle::Clear;
   canvas.font = {"Arial", FontPixels(9), true, false, false, clYellow};
   canvas.TextOut(101, 250, "LOST UNITS");
   canvas.TextOut(500, 250, "DESTROYED ENEMY UNITS");
-  DrawPanel(canvas, OwnerPlayer, 1);
-  DrawPanel(canvas, OwnerComputer, 400);
+  DrawPanel(canvas, OwnerPlayer, 1, boldLabels);
+  DrawPanel(canvas, OwnerComputer, 400, boldLabels);
 }
 
 }  // namespace hv

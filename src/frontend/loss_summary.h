@@ -12,6 +12,8 @@ namespace hv {
 
 constexpr int LossRows = 15;
 constexpr int LossCodesPerRow = 4;
+// A row's pictures stop at its panel's edge, before the other panel or the screen's edge.
+constexpr int LossPicturesPerRow = 14;
 
 struct TLossCode {
   const char* Code = nullptr;  // nullptr: no entry
@@ -25,14 +27,16 @@ const std::array<std::array<TLossCode, LossCodesPerRow>, LossRows + 1>& LossCode
 int LossRowOfClass(int c);
 
 struct TLossPanel {
-  std::array<std::vector<std::uint8_t>, LossRows + 1> Pictures;  // classes, in the log's order
+  // Classes, in the log's order, as many as the row has room for; every loss is counted.
+  std::array<std::vector<std::uint8_t>, LossRows + 1> Pictures;
   std::array<std::array<int, LossCodesPerRow>, LossRows + 1> Counts{};
 };
 
 // The losses of owner (1 player, 2 computer) in the loss log.
 TLossPanel LossPanelOf(int owner);
 
-// Draws both tables, with the two flags and headings, on the end window's canvas.
-void DrawLossSummary(Canvas& canvas);
+// Draws both tables, with the two flags and headings, on the end window's canvas (bold labels)
+// or the fleet list's losses page (regular labels).
+void DrawLossSummary(Canvas& canvas, bool boldLabels = true);
 
 }  // namespace hv

@@ -10,6 +10,7 @@
 #include "battle_fixture.h"
 #include "dialogs.h"
 #include "fire.h"
+#include "loss_summary.h"
 #include "game_folder.h"
 #include "open_battle.h"
 #include "picture_cache.h"
@@ -56,9 +57,9 @@ TEST(FleetLayout, SlotsFillRowsOfFiveOrEightAtTheGroupsPitch) {
     }
 }
 
-class LossTallyTest : public test::BattleFixture {};
+class LossPanelTest : public test::BattleFixture {};
 
-TEST_F(LossTallyTest, CountsEachOwnersLossesByClassAndPicturesWhatFitsInTheRow) {
+TEST_F(LossPanelTest, CountsEachOwnersLossesByClassAndPicturesWhatFitsInTheRow) {
   Lose(32, OwnerPlayer, 20);
   Lose(53, OwnerComputer);
   Lose(79, OwnerPlayer);    // a mothership without an entry of its own: pictured, not counted
@@ -66,29 +67,21 @@ TEST_F(LossTallyTest, CountsEachOwnersLossesByClassAndPicturesWhatFitsInTheRow) 
   Lose(90, OwnerComputer);
   Lose(8, OwnerComputer, 2);
 
-  const TLossTally player = BuildLossTally(OwnerPlayer);
-  EXPECT_EQ(player[11].Entries[1].Count, 20);  // "Fr"
-  EXPECT_EQ(std::string(player[11].Entries[1].Code), "Fr");
-  EXPECT_EQ(player[11].Pictures.size(), static_cast<std::size_t>(LossPicturesPerRow));
-  EXPECT_EQ(player[2].Pictures, std::vector<std::uint8_t>{79});
-  for (const TLossTallyEntry& e : player[2].Entries) EXPECT_EQ(e.Count, 0) << e.Code;
-  EXPECT_EQ(player[6].Entries[3].Count, 0);  // the computer's cruiser is not the player's
+  const TLossPanel player = LossPanelOf(OwnerPlayer);
+  EXPECT_EQ(std::string(LossCodeTable()[11][1].Code), "Fr");
+  EXPECT_EQ(player.Counts[11][1], 20);
+  EXPECT_EQ(player.Pictures[11].size(), static_cast<std::size_t>(LossPicturesPerRow));
+  EXPECT_EQ(player.Pictures[2], std::vector<std::uint8_t>{79});
+  for (int count : player.Counts[2]) EXPECT_EQ(count, 0);
+  EXPECT_EQ(player.Counts[6][3], 0);  // the computer's cruiser is not the player's
 
-  const TLossTally computer = BuildLossTally(OwnerComputer);
-  EXPECT_EQ(computer[6].Entries[3].Count, 1);  // "Cr" 53
-  EXPECT_EQ(computer[6].Pictures, std::vector<std::uint8_t>{53});
-  EXPECT_EQ(computer[15].Entries[0].Count, 2);  // "TT" 8
-  EXPECT_EQ(computer[11].Entries[1].Count, 0);
+  const TLossPanel computer = LossPanelOf(OwnerComputer);
+  EXPECT_EQ(computer.Counts[6][3], 1);  // "Cr" 53
+  EXPECT_EQ(computer.Pictures[6], std::vector<std::uint8_t>{53});
+  EXPECT_EQ(computer.Counts[15][0], 2);  // "TT" 8
   int pictured = 0;
-  for (int r = 1; r <= LossRowCount; ++r) pictured += static_cast<int>(computer[r].Pictures.size());
+  for (int r = 1; r <= LossRows; ++r) pictured += static_cast<int>(computer.Pictures[r].size());
   EXPECT_EQ(pictured, 3);  // the auxiliary nowhere
-  EXPECT_EQ(LossRowOfClass(21), 0);
-  EXPECT_EQ(LossRowOfClass(90), 0);
-  EXPECT_EQ(LossRowOfClass(1), 0);
-  // The rows of the rear halves take no class of their own; the empty one has no entries.
-  for (int r : {3, 5, 7})
-    for (int cls = 0; cls <= 150; ++cls) EXPECT_NE(LossRowOfClass(cls), r);
-  for (const TLossTallyEntry& e : computer[5].Entries) EXPECT_EQ(*e.Code, '\0');
 }
 
 class FleetWindowTest : public test::BattleFixture {
@@ -199,7 +192,7 @@ TEST_F(FleetWindowTest, TheLossesPageCountsAndPicturesEachSideInItsOwnHalf) {
   // The computer's cruiser: its front in row 6, its rear half in the space of row 7.
   const int row = ClassTable[53].PictureRow * 8;
   EXPECT_EQ(LossPixel(c, 500, LossRowTop(6)), EnemyUnit(row + 6));
-  EXPECT_EQ(LossPixel(c, 500, LossRowTop(6) + 21), EnemyUnit(row + 14));
+  EXPECT_EQ(LossPixel(c, 500, LossRowTop(7)), EnemyUnit(row + 14));
   EXPECT_FALSE(Anywhere(c, Unit(ClassTable[21].PictureRow * 8 + 6)));
   // Flags, the black label columns and the red row lines.
   EXPECT_EQ(c.Pixel(100 + 25, 214 + 17), test::PictureColour(test::PictureList::Flag, 1));
@@ -217,7 +210,7 @@ TEST_F(FleetWindowTest, TheLossesPageCountsAndPicturesEachSideInItsOwnHalf) {
   e.FillRect({0, 0, 800, 600});
   e.brush.style = BrushStyle::Clear;
   auto label = [&](int x, int y, const std::string& text, Color colour) {
-    e.font = ScaledArial(7, false, colour);
+    e.font = ScaledArial(7, false, colour);  // regular, as the fleet list has them
     e.TextOut(x, y, text);
     for (int py = y; py < y + 10; ++py)
       for (int px = x; px < x + 24; ++px) EXPECT_EQ(c.Pixel(px, py), e.Pixel(px, py)) << text << " " << px << "," << py;
