@@ -32,6 +32,15 @@ namespace {
 // Runs work once the innermost modal loop comes round.
 void Later(std::function<void()> work) { QTimer::singleShot(0, qApp, std::move(work)); }
 
+// Runs work inside the modal loop of form, once it runs; gives up (failing) after many tries.
+void InsideModal(Form& form, std::function<void()> work, int triesLeft = 2000) {
+  Later([&form, work, triesLeft] {
+    if (form.Modal()) work();
+    else if (triesLeft > 0) InsideModal(form, work, triesLeft - 1);
+    else ADD_FAILURE() << "the window never became modal";
+  });
+}
+
 // The screen host with the end of a mission recorded instead of shown: what was still open, and
 // whether any window's modal loop was still on the stack, when the mission ended.
 class EndRecordingHost : public ScreenHost {
@@ -263,6 +272,29 @@ TEST_F(HQWindowTest, EXITTOMENUEndsTheMissionAbortedOnceTheHQsLoopIsOverAndTheMe
     EXPECT_FALSE(windows.Form1.form.Visible());
     EXPECT_TRUE(menu.Active());
   }
+}
+
+TEST_F(HQWindowTest, EXITTOMENUShowsTheEndOfMissionAbortedAndItsOKLeavesTheMenuActive) {
+  SetHost(&windows.host);  // the program's own end of mission
+  ShowBattle();
+  dialogs.Answer(mrYes);
+  bool ended = false;
+  FromTheHQ([&] {
+    InsideModal(windows.F85_KRAJ.form, [&] {
+      TF85_KRAJ& end = windows.F85_KRAJ;
+      ended = end.form.Modal();
+      EXPECT_FALSE(windows.F95_HQ.form.Modal()) << "the HQ's loop is over before the end of the mission";
+      EXPECT_FALSE(windows.Form1.form.Visible());
+      end.form.Repaint();
+      EXPECT_EQ(end.lbTEXT.Caption(), "MISSION ABORTED");
+      test::Click(end.SBtOK, 10, 10);
+      if (end.form.Modal() && end.form.ModalResult() == mrNone) end.form.Close();
+    });
+    test::Click(windows.F95_HQ.btEND, 20, 10);
+  });
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(windows.F85_KRAJ.form.Visible());
+  EXPECT_TRUE(menu.Active());
 }
 
 TEST_F(HQWindowTest, EXITTOMENUDuringTheFireOrderWaitUnwindsTheOrderThatWaited) {
