@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "errors.h"
-#include "game_folder.h"
 #include "game_state.h"
 #include "map_file.h"
 #include "mission_start.h"
 #include "scenario.h"
 #include "sprite_sheets.h"
-#include "unit_classes.h"
 
 namespace hv {
 
@@ -33,15 +31,7 @@ const TScenarioRecord& ChooseRecord(const std::vector<TScenarioRecord>& records,
 
 }  // namespace
 
-void StartUp() {
-  SetGameFolderToCurrentDirectory();
-  BuildClassTable();
-  MakeScenarioBase();
-  ResetGame();
-  ResetCampaign();
-}
-
-void OpenBattle(const BattleOptions& options) {
+void SelectBattle(const BattleOptions& options) {
   const std::vector<TScenarioRecord> records = ReadScenarioFile();
   const TScenarioRecord& record = ChooseRecord(records, options.record);
   ResetGame();
@@ -49,6 +39,10 @@ void OpenBattle(const BattleOptions& options) {
   Difficulty = options.level;
   MissionOver = 0;
   SelectScenario(static_cast<std::uint8_t>(record.Id));
+}
+
+void OpenBattle(const BattleOptions& options) {
+  SelectBattle(options);
   PrepareMission();
   LoadTerrainTiles(TileSetNumber);
 }

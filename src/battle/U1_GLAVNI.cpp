@@ -115,6 +115,8 @@ void TForm1::FormPaint() {
     map.pen.mode = PenMode::NotXor;
     map.brush.style = BrushStyle::Clear;
     RubberBandActive = 0;
+  } else {
+    deployment.ShowDeploymentList();
   }
   status.DrawStrip();
   mapView.DrawMapView();

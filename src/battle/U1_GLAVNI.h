@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "bitmap.h"
+#include "deployment_view.h"
 #include "geometry.h"
 #include "keyboard.h"
 #include "map_view.h"
@@ -41,6 +42,7 @@ class TForm1 {
 
   MapView mapView{EKR.GetCanvas()};
   Minimap minimap{SMPBox, form.GetCanvas()};
+  DeploymentView deployment{PBAVION, ISPIS, TMavion};
 
   // The unit card's work bitmap and its two backgrounds: made at activation, freed at close.
   Bitmap CardBitmap, CardBackOwn, CardBackEnemy;

@@ -54,10 +54,12 @@ void TForm1::EKRMouseDown(MouseButton button, ShiftState /*shift*/, int x, int y
   if (CurrentView != ViewMode::Tactical) return;
   const TCell cell = TacticalCell(x, y);
   if (button == MouseButton::Left && (OrderMode == 1 || DeploymentMode != 0)) {
-    if (MapLeftPress(cell.X, cell.Y) == MapPress::BandStarted) {
+    const MapPress press = MapLeftPress(cell.X, cell.Y);
+    if (press == MapPress::BandStarted) {
       BandOrigin = BandCorner = {x, y};
       DrawBand();
     }
+    deployment.AfterMapPress(press);
   } else if (button == MouseButton::Right) {
     MapRightPress(cell.X, cell.Y);
   }

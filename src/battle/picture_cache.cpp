@@ -5,10 +5,19 @@
 #include "error_boundary.h"
 #include "errors.h"
 #include "game_folder.h"
+#include "jpeg.h"
 
 namespace hv {
 
 namespace {
+bool IsJpegName(const std::string& relative) {
+  const std::size_t dot = relative.rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string ext = relative.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return ext == "JPG" || ext == "JPEG";
+}
+
 std::map<std::string, Bitmap>& Cache() {
   static std::map<std::string, Bitmap> cache;
   return cache;
@@ -20,7 +29,8 @@ const Bitmap& CachedPicture(const std::string& relative) {
   if (auto it = cache.find(relative); it != cache.end()) return it->second;
   Bitmap picture;
   try {
-    picture.LoadFromFile(GamePath(relative));
+    if (IsJpegName(relative)) LoadJpegFile(GamePath(relative), picture);
+    else picture.LoadFromFile(GamePath(relative));
   } catch (const IoError& e) {
     // Kept empty, so that the error shows once.
     ShowErrorBox(e.what());

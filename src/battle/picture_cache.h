@@ -8,7 +8,8 @@
 
 namespace hv {
 
-// relative: a path below GameFolder as the screens write it ("\BMP\MENI\maska.BMP").
+// relative: a path below GameFolder as the screens write it ("\BMP\MENI\maska.BMP"); a name
+// ending in .JPG is decoded as a JPEG picture.
 const Bitmap& CachedPicture(const std::string& relative);
 // Forgets what was read and reported (a new game folder).
 void ClearPictureCache();

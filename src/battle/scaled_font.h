@@ -6,9 +6,12 @@
 
 namespace hv {
 
+// The pixel height of Round(FontScale x size) points.
+inline int ScaledFontHeight(int size) { return PointsToPixels(static_cast<int>(Round(FontScale * size))); }
+
 // Arial of Round(FontScale x size) points.
 inline Font ScaledArial(int size, bool bold, Color colour) {
-  return {"Arial", PointsToPixels(static_cast<int>(Round(FontScale * size))), bold, false, false, colour};
+  return {"Arial", ScaledFontHeight(size), bold, false, false, colour};
 }
 
 }  // namespace hv

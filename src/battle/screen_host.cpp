@@ -31,6 +31,10 @@ std::string ScreenHost::AskSaveFileName(const std::string& folder, const std::st
   return hv::AskSaveFileName({.title = title, .folder = folder, .fileName = suggested});
 }
 
+std::string ScreenHost::AskOpenFileName(const std::string& folder, const std::string& title) {
+  return hv::AskOpenFileName({.title = title, .folder = folder, .fileName = ""});
+}
+
 void ScreenHost::ShowEndOfMission() {
   battle_.log.Clear();
   battle_.form.Close();

@@ -50,6 +50,7 @@ class ScreenHost : public BattleHost {
   void ShowNotice() override;
   std::string AskSaveFileName(const std::string& folder, const std::string& suggested,
                               const std::string& title) override;
+  std::string AskOpenFileName(const std::string& folder, const std::string& title) override;
   // Clears the log, closes the battle window and shows the end window (Windows().F85_KRAJ) modally.
   void ShowEndOfMission() override;
   // Handles the player's input until a handler ends the wait; a mission that ended meanwhile

@@ -1,6 +1,8 @@
 #pragma once
 // A draw grid: rows and columns of cells that the screen draws itself in OnDrawCell, with fixed
-// header rows and columns, whole-row selection and a vertical scroll bar that follows its thumb.
+// header rows and columns, whole-row selection and scroll bars that follow their thumbs: a
+// vertical one when the rows are taller than the grid, a horizontal one along the bottom when the
+// columns are wider; the fixed rows and columns stay in place while the others scroll.
 // Before OnDrawCell the grid fills the cell: fixed cells in the fixed colour, the selected row
 // in navy, others in the grid's colour; the canvas brush is left at that colour.
 #include <functional>
@@ -35,6 +37,9 @@ class DrawGrid : public Control {
   int Row() const { return row_; }
   void SetRow(int row);
   int TopRow() const { return topRow_; }
+  // The first scrolling column shown; kept where the last columns still fill the grid.
+  int LeftCol() const { return leftCol_; }
+  void SetLeftCol(int col);
 
   // Draws every visible cell again now.
   void Refresh();
@@ -42,19 +47,23 @@ class DrawGrid : public Control {
   Canvas& GetCanvas();
 
   std::function<void(int col, int row, const Rect& cell, unsigned state)> OnDrawCell;
-  // Return false to refuse the selection.
+  // Return false to refuse the selection. A click on the current row asks again.
   std::function<bool(int col, int row)> OnSelectCell;
 
   // Inside the layer.
   void Clicked(int x, int y);
   void Scrolled(int value);
+  void ScrolledAcross(int value);
   void Moved(int delta);
 
  private:
   void Render();
   void Changed();
   int VisibleHeight() const;
+  int VisibleWidth() const;
+  bool WiderThanGrid() const;
   void UpdateScrollBar();
+  void UpdateAcrossBar();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
@@ -67,6 +76,7 @@ class DrawGrid : public Control {
   Color fixedColor_ = clSilver;
   int row_ = 1;
   int topRow_ = 1;
+  int leftCol_ = 1;
 };
 
 }  // namespace hv

@@ -13,6 +13,7 @@
 #include "error_boundary.h"
 #include "notice_window.h"
 #include "open_battle.h"
+#include "start_up.h"
 #include "screen_host.h"
 #include "screen_state.h"
 #include "timer.h"

@@ -14,12 +14,15 @@ namespace hv::e2e {
 namespace fs = std::filesystem;
 
 GameProcess::GameProcess(const fs::path& program, const fs::path& gameFolder, const fs::path& work,
-                         const std::string& display)
+                         const std::string& display, const std::vector<std::string>& arguments)
     : folder_(work / "game"), log_(work / "game.log") {
   fs::copy(gameFolder, folder_, fs::copy_options::recursive);
   const fs::path config = work / "config";
   fs::create_directories(config);
   const std::string programText = program.string();
+  std::vector<char*> argv{const_cast<char*>(programText.c_str())};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   pid_ = ::fork();
   if (pid_ == 0) {
     const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -29,7 +32,7 @@ GameProcess::GameProcess(const fs::path& program, const fs::path& gameFolder, co
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    ::execl(programText.c_str(), programText.c_str(), static_cast<char*>(nullptr));
+    ::execv(programText.c_str(), argv.data());
     ::_exit(127);
   }
 }
@@ -39,6 +42,10 @@ GameProcess::~GameProcess() {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, &status_, 0);
   }
+}
+
+void GameProcess::Signal(int signal) {
+  if (Running()) ::kill(pid_, signal);
 }
 
 bool GameProcess::Running() {

@@ -5,20 +5,24 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace hv::e2e {
 
 class GameProcess {
  public:
-  // Copies gameFolder into work/game and starts program there on display.
+  // Copies gameFolder into work/game and starts program there on display, with arguments.
   GameProcess(const std::filesystem::path& program, const std::filesystem::path& gameFolder,
-              const std::filesystem::path& work, const std::string& display);
+              const std::filesystem::path& work, const std::string& display,
+              const std::vector<std::string>& arguments = {});
   // A game still running is killed.
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
 
   bool Running();
+  // Sends the running game a signal.
+  void Signal(int signal);
   // Waits at most ms for the end; the exit status (as waitpid gives it) or -1 on time-out.
   int WaitForExit(int ms);
   // What the game printed so far.

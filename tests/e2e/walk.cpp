@@ -42,7 +42,7 @@ Walk::Walk(const WalkPaths& paths) : sheet_(paths.pictures) {
   }
   std::filesystem::remove_all(paths.work);
   std::filesystem::create_directories(paths.work);
-  game_ = std::make_unique<GameProcess>(paths.program, paths.gameFolder, paths.work, server_->name());
+  game_ = std::make_unique<GameProcess>(paths.program, paths.gameFolder, paths.work, server_->name(), paths.arguments);
   started_ = true;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "contact_sheet.h"
 #include "game_process.h"
@@ -29,6 +30,7 @@ Sight Not(Sight sight);
 
 struct WalkPaths {
   std::filesystem::path program, gameFolder, work, pictures;
+  std::vector<std::string> arguments;  // of the program
 };
 
 class Walk {

@@ -12,10 +12,10 @@
 namespace hv::e2e {
 namespace {
 
-WalkPaths PathsFor(const std::string& walk) {
+WalkPaths PathsFor(const std::string& walk, std::vector<std::string> arguments = {}) {
   const char* out = std::getenv("HV_E2E_OUT");
   const std::filesystem::path root = out != nullptr ? out : HV_E2E_OUT;
-  return {HV_GAME_PROGRAM, HV_TEST_GAME_DIR, root / walk / "run", root / walk / "screens"};
+  return {HV_GAME_PROGRAM, HV_TEST_GAME_DIR, root / walk / "run", root / walk / "screens", std::move(arguments)};
 }
 
 bool Light(const QImage& image, int x, int y) { return image.valid(x, y) && qGray(image.pixel(x, y)) >= 200; }
@@ -26,8 +26,16 @@ class WalkTest : public testing::Test {
     const auto sheet = walk.Finish();
     std::printf("contact sheet: %s\n", sheet.c_str());
   }
-  Walk walk{PathsFor("battle")};
+  // The first death match of the data set, from the splash straight to its briefing.
+  Walk walk{PathsFor("battle", {"--battle", "11"})};
 };
+
+// The briefing's quick-help panel: its raised bevel is a light line along the top.
+bool BriefingShown(const QImage& s) {
+  for (int x = 10; x < 250; x += 8)
+    if (!Light(s, x, 407)) return false;
+  return true;
+}
 
 // The turn notice's SAVE GAME button, centred on the 800 x 600 screen.
 constexpr int saveX = 399, saveY = 404;
@@ -35,6 +43,8 @@ constexpr int saveX = 399, saveY = 404;
 TEST_F(WalkTest, ABattleFromItsFirstTurnNoticeThroughOrdersToTheExit) {
   ASSERT_TRUE(walk.Started()) << walk.Why();
   XScreen& screen = walk.screen();
+  ASSERT_TRUE(walk.Until("briefing", BriefingShown, 60000)) << walk.Why();
+  screen.Click(732, 562);  // OK
   ASSERT_TRUE(walk.Until("turn-notice", [](const QImage& s) { return Light(s, saveX, saveY); }, 60000)) << walk.Why();
 
   screen.Click(300, 250);

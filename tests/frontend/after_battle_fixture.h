@@ -22,17 +22,17 @@
 #include "mission_end.h"
 #include "objectives.h"
 #include "orders.h"
+#include "later.h"
 #include "picture_cache.h"
 #include "scratch_folder.h"
 #include "screen_state.h"
 #include "sprite_sheets.h"
+#include "start_up.h"
 #include "test_pictures.h"
 #include "ui_test_support.h"
 #include "windows.h"
 
 namespace hv::test {
-
-inline void Later(std::function<void()> work) { QTimer::singleShot(0, qApp, std::move(work)); }
 
 // The built game folder's data, linked; BAZE is a folder of links without the SK tables.
 inline void LinkGameFolder(const std::filesystem::path& to) {
@@ -58,6 +58,9 @@ class AfterBattle : public BattleFixture {
     BattleFixture::SetUp();
     LinkGameFolder(folder.path());
     GameFolder = folder.path().string();
+    // The splash is over: showing the menu shows no splash.
+    SplashShown = 1;
+    PicturesLoaded = 1;
     ClearPictureCache();
     windows = std::make_unique<TWindows>();
     watchdog.setSingleShot(true);

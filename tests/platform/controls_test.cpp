@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTabWidget>
 
 #include "buttons.h"
@@ -239,6 +241,98 @@ TEST_F(GridFixture, SelectingARowBelowScrollsItIntoSight) {
   for (const auto& d : drawn) lastShown |= d.rfind("1,27@", 0) == 0;
   EXPECT_TRUE(lastShown);
   EXPECT_TRUE(Drew("0,0@0,0:" + std::to_string(gdFixed))) << "the header row stays";
+}
+
+// A grid wider than its control, as the purchase screen lays it out: a fixed picture column, seven
+// figure columns and twenty queue columns.
+struct WideGridFixture : testing::Test {
+  Form f{800, 400};
+  DrawGrid grid{f, 4, 42, 794, 335};
+  std::vector<std::string> drawn;
+  void SetUp() override {
+    grid.SetColCount(28);
+    grid.SetRowCount(58);
+    grid.SetDefaultRowHeight(42);
+    grid.SetRowHeight(0, 20);
+    const int widths[] = {88, 130, 45, 45, 45, 45, 50, 40};
+    for (int c = 0; c < 28; ++c) grid.SetColWidth(c, c < 8 ? widths[c] : 42);
+    grid.OnDrawCell = [&](int col, int row, const Rect& r, unsigned) {
+      drawn.push_back(std::to_string(col) + "," + std::to_string(row) + "@" + std::to_string(r.left) + "," +
+                      std::to_string(r.top));
+    };
+    f.Show();
+    QCoreApplication::processEvents();
+  }
+  bool Drew(const std::string& s) const { return std::find(drawn.begin(), drawn.end(), s) != drawn.end(); }
+  bool DrewColumn(int col) const {
+    for (const auto& d : drawn)
+      if (d.rfind(std::to_string(col) + ",", 0) == 0) return true;
+    return false;
+  }
+  QScrollBar* Bar(Qt::Orientation o) const {
+    for (QScrollBar* b : grid.Widget()->findChildren<QScrollBar*>())
+      if (b->orientation() == o) return b;
+    return nullptr;
+  }
+};
+
+TEST_F(WideGridFixture, ColumnsPastTheRightEdgeScrollInWhileTheFixedColumnStays) {
+  QScrollBar* across = Bar(Qt::Horizontal);
+  ASSERT_NE(across, nullptr);
+  EXPECT_TRUE(across->isVisible());
+  EXPECT_EQ(across->geometry(), QRect(0, 335 - 16, 794 - 16, 16)) << "beside the vertical bar, not under it";
+  EXPECT_EQ(grid.LeftCol(), 1);
+  EXPECT_TRUE(Drew("1,1@88,20"));
+  EXPECT_FALSE(DrewColumn(27));
+
+  // Past the end it stops where the last column still fits beside the vertical bar.
+  drawn.clear();
+  grid.SetLeftCol(40);
+  constexpr int maxLeft = 12;  // columns 12..27: 16 x 42 pixels fit beside the 88 and the bar's 16
+  EXPECT_EQ(grid.LeftCol(), maxLeft);
+  EXPECT_EQ(across->value(), maxLeft - 1);
+  EXPECT_TRUE(Drew("0,1@0,20")) << "the picture column stays at the left";
+  EXPECT_TRUE(Drew(std::to_string(maxLeft) + ",1@88,20"));
+  EXPECT_TRUE(Drew("27,1@" + std::to_string(88 + 42 * (27 - maxLeft)) + ",20"));
+  EXPECT_FALSE(DrewColumn(1));
+
+  // The thumb and the arrow keys move the columns too.
+  drawn.clear();
+  across->setValue(2);
+  EXPECT_EQ(grid.LeftCol(), 3);
+  EXPECT_TRUE(Drew("3,2@88,62"));
+  grid.SetFocus();
+  QTest::keyClick(test::WindowOf(grid), Qt::Key_Left);
+  EXPECT_EQ(grid.LeftCol(), 2);
+}
+
+TEST_F(WideGridFixture, AClickInAScrolledGridSelectsTheRowAndTheBarTakesNoCells) {
+  std::vector<int> asked;
+  grid.OnSelectCell = [&](int, int row) {
+    asked.push_back(row);
+    return true;
+  };
+  grid.SetLeftCol(20);
+  Click(grid, 300, 20 + 42 * 2 + 5);
+  EXPECT_EQ(grid.Row(), 3);
+  Click(grid, 300, 20 + 42 * 2 + 9);  // the current row again is asked again
+  Click(grid, 300, 335 - 4);  // on the horizontal bar
+  EXPECT_EQ(grid.Row(), 3);
+  Click(grid, 40, 20 + 42 * 3 + 5);  // the fixed column selects nothing
+  EXPECT_EQ(grid.Row(), 3);
+  EXPECT_EQ(asked, (std::vector<int>{3, 3}));
+}
+
+TEST_F(GridFixture, AGridAsWideAsItsControlHasNoHorizontalBar) {
+  int horizontal = 0;
+  for (QScrollBar* b : grid.Widget()->findChildren<QScrollBar*>()) {
+    if (b->orientation() != Qt::Horizontal) continue;
+    ++horizontal;
+    EXPECT_FALSE(b->isVisible());
+  }
+  EXPECT_EQ(horizontal, 1);
+  grid.SetLeftCol(2);
+  EXPECT_EQ(grid.LeftCol(), 1);
 }
 
 TEST(Pages, PagesHoldControlsAndOneShows) {
