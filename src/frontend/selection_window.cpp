@@ -129,6 +129,19 @@ TF04_SIDE::TF04_SIDE() {
   form.OnPaint = [this] { FormPaint(); };
 }
 
+void TF04_SIDE::SetUpForGame(std::uint8_t kind) {
+  const bool mission = kind != KindCampaign;
+  for (Control* c : std::initializer_list<Control*>{&lbOBJ1, &lbOBJ2, &lbCILJ1, &lbCILJ2, &lbTIME, &Label1, &lbVREME,
+                                                    &lbPARE, &LbVS, &lbPC, &IM2zastava, &lbHUMAN}) {
+    c->SetVisible(mission);
+  }
+  SBtNEXT.SetEnabled(false);
+  for (Control* c : std::initializer_list<Control*>{&GBox1, &GBOX2, &GBox3, &Lb11, &Lb22, &Lb33, &Lb1SIDE, &Lb2MAP,
+                                                    &Lb3RES}) {
+    c->SetVisible(false);
+  }
+}
+
 void TF04_SIDE::SetListColumns() {
   static constexpr std::array<int, 5> widths{25, 0, 0, 250, 0};
   for (int c = 0; c < 5; ++c) dg1.SetColWidth(c, widths[static_cast<std::size_t>(c)]);

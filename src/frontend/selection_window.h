@@ -2,6 +2,8 @@
 // The game selection TF04_SIDE (F04_SIDE): the scenarios of the chosen game kind; a row copies
 // its scenario into the game and shows its map preview, objectives, turns, production points,
 // sides and the player's starting technologies. START GAME opens the briefing.
+#include <cstdint>
+
 #include "bitmap.h"
 #include "buttons.h"
 #include "draw_grid.h"
@@ -48,6 +50,10 @@ class TF04_SIDE {
   Label Lb1SIDE{form, 0, 0};
   Label Lb2MAP{form, 0, 0};
   Label Lb3RES{form, 0, 0};
+
+  // The menu's set-up before a new game of kind: the mission labels shown for a death match or a
+  // mission and hidden for a campaign, START GAME off, the unused choices hidden.
+  void SetUpForGame(std::uint8_t kind);
 
   // The handlers, bound in the constructor; public for the tests that drive them.
   void FormShow();

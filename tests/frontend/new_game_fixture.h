@@ -4,19 +4,15 @@
 // test's own whose pictures are the data set's.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "dialogs.h"
 #include "fresh_game.h"
 #include "game_folder.h"
+#include "later.h"
 #include "picture_cache.h"
 #include "scenario.h"
 #include "scenario_list.h"
@@ -27,26 +23,12 @@
 
 namespace hv::test {
 
-// Runs work once the modal loop being entered comes round.
-inline void Later(std::function<void()> work) { QTimer::singleShot(0, qApp, std::move(work)); }
-
 // What the menu does before it shows the difficulty screen for a new game of kind.
 inline void StartNewGameAsTheMenuDoes(std::uint8_t kind) {
-  TF04_SIDE& side = Windows().F04_SIDE;
-  const bool mission = kind != KindCampaign;
-  for (Control* c : std::initializer_list<Control*>{&side.lbOBJ1, &side.lbOBJ2, &side.lbCILJ1, &side.lbCILJ2,
-                                                    &side.lbTIME, &side.Label1, &side.lbVREME, &side.lbPARE,
-                                                    &side.LbVS, &side.lbPC, &side.IM2zastava, &side.lbHUMAN}) {
-    c->SetVisible(mission);
-  }
+  Windows().F04_SIDE.SetUpForGame(kind);
   MissionOver = 0;
   GameKind = kind;
-  if (mission) ScenarioNumber = 1;
-  side.SBtNEXT.SetEnabled(false);
-  for (Control* c : std::initializer_list<Control*>{&side.Lb11, &side.Lb22, &side.Lb33, &side.Lb1SIDE, &side.Lb2MAP,
-                                                    &side.Lb3RES, &side.GBox1, &side.GBOX2, &side.GBox3}) {
-    c->SetVisible(false);
-  }
+  if (kind != KindCampaign) ScenarioNumber = 1;
   Windows().F130_TEKST.Tag = 0;
 }
 

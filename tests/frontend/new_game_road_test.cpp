@@ -102,6 +102,37 @@ TEST_P(NewGameRoadTest, TheDifficultyAndTheSelectionLeadToTheBriefingWithTheChos
   EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text;
 }
 
+using MenuSetUpTest = test::NewGameTest;
+
+TEST_F(MenuSetUpTest, TheMenuShowsTheMissionLabelsForAMissionAndHidesThemForACampaign) {
+  WriteFile("BAZE/LEVEL.TXT", "");
+  TF04_SIDE& side = windows.F04_SIDE;
+  const Control* missionLabels[] = {&side.lbOBJ1, &side.lbOBJ2, &side.lbCILJ1, &side.lbCILJ2, &side.lbTIME,
+                                    &side.Label1, &side.lbVREME, &side.lbPARE, &side.LbVS,   &side.lbPC,
+                                    &side.IM2zastava, &side.lbHUMAN};
+  const Control* unused[] = {&side.Lb11, &side.Lb22, &side.Lb33, &side.Lb1SIDE, &side.Lb2MAP,
+                             &side.Lb3RES, &side.GBox1, &side.GBOX2, &side.GBox3};
+  side.SBtNEXT.SetEnabled(true);
+  windows.F2_MENI.SBtCAMPClick();
+  ASSERT_TRUE(windows.F130_TEKST.form.Visible());
+  EXPECT_EQ(GameKind, KindCampaign);
+  for (const Control* c : missionLabels) EXPECT_FALSE(c->Visible());
+  for (const Control* c : unused) EXPECT_FALSE(c->Visible());
+  EXPECT_FALSE(side.SBtNEXT.Enabled());
+  windows.F130_TEKST.form.Close();
+
+  bool looked = false;
+  test::Later([&] {
+    looked = true;
+    EXPECT_EQ(GameKind, KindDeathMatch);
+    for (const Control* c : missionLabels) EXPECT_TRUE(c->Visible());
+    for (const Control* c : unused) EXPECT_FALSE(c->Visible());
+    windows.F130_TEKST.form.Close();
+  });
+  windows.F2_MENI.SBtDEATHClick();
+  EXPECT_TRUE(looked);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, NewGameRoadTest,
                          testing::Values(RoadCase{"DeathMatch", KindDeathMatch, Admiral},
                                          RoadCase{"Mission", KindMission, Cadet},
