@@ -32,6 +32,9 @@ GameProcess::GameProcess(const fs::path& program, const fs::path& gameFolder, co
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The walk's stand-ins (a mail program) come before the machine's own.
+    const char* path = std::getenv("PATH");
+    ::setenv("PATH", ((work / "bin").string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")).c_str(), 1);
     ::execv(programText.c_str(), argv.data());
     ::_exit(127);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The real game, started as a player starts it: its own copy of the game folder as the current
-// directory, a fresh settings folder, the walk's X display; what it prints goes to a log file.
+// directory, a fresh settings folder, the walk's X display, the programs of work/bin found first;
+// what it prints goes to a log file.
 #include <sys/types.h>
 
 #include <filesystem>

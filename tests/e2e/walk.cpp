@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace hv::e2e {
 
@@ -29,7 +30,21 @@ Sight Not(Sight sight) {
   return [s = std::move(sight)](const QImage& image) { return !s(image); };
 }
 
-Walk::Walk(const WalkPaths& paths) : sheet_(paths.pictures) {
+namespace {
+
+// A desktop program that only writes down what it was given.
+void WriteStandIn(const std::filesystem::path& bin, const std::string& name, const std::filesystem::path& record) {
+  std::filesystem::create_directories(bin);
+  const std::filesystem::path program = bin / name;
+  std::ofstream out(program);
+  out << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << record.string() << "'\n";
+  out.close();
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+}
+
+}  // namespace
+
+Walk::Walk(const WalkPaths& paths) : sheet_(paths.pictures), work_(paths.work) {
   server_ = std::make_unique<test::XvfbServer>("800x600x24");
   if (server_->name().empty()) {
     why_ = "Xvfb did not start";
@@ -42,6 +57,7 @@ Walk::Walk(const WalkPaths& paths) : sheet_(paths.pictures) {
   }
   std::filesystem::remove_all(paths.work);
   std::filesystem::create_directories(paths.work);
+  for (const char* program : {"xdg-email", "xdg-open"}) WriteStandIn(paths.work / "bin", program, StandInRecord(program));
   game_ = std::make_unique<GameProcess>(paths.program, paths.gameFolder, paths.work, server_->name(), paths.arguments);
   started_ = true;
 }
@@ -64,6 +80,7 @@ bool Walk::Unexpected() {
 }
 
 bool Walk::Until(const std::string& name, const Sight& sight, int ms) {
+  bool seen = false;
   for (int waited = 0;; waited += 100) {
     if (Unexpected()) return false;
     const auto dialogs = screen_->Dialogs();
@@ -74,8 +91,13 @@ bool Walk::Until(const std::string& name, const Sight& sight, int ms) {
       return false;
     }
     if (sight(shown)) {
-      sheet_.Add(name, shown);
-      return true;
+      if (seen) {
+        sheet_.Add(name, shown);
+        return true;
+      }
+      seen = true;
+    } else {
+      seen = false;
     }
     if (waited >= ms) {
       sheet_.Add(name + "-timed-out", shown);
@@ -102,6 +124,19 @@ bool Walk::UntilDialog(const std::string& name, const std::string& title, int ms
     }
     ::usleep(100 * 1000);
   }
+}
+
+bool Walk::UntilFile(const std::string& what, const std::filesystem::path& file, int ms) {
+  for (int waited = 0; !std::filesystem::exists(file); waited += 100) {
+    if (Unexpected()) return false;
+    if (waited >= ms) {
+      why_ = "timed out waiting for " + what;
+      return false;
+    }
+    ::usleep(100 * 1000);
+  }
+  ::usleep(200 * 1000);  // written whole
+  return true;
 }
 
 void Walk::AnswerDialog(const std::string& key) {

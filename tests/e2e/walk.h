@@ -43,13 +43,19 @@ class Walk {
   XScreen& screen() { return *screen_; }
   GameProcess& game() { return *game_; }
 
-  // Waits at most ms until the screen shows sight, then keeps it under name. False, with Why(),
+  // Waits at most ms until the screen shows sight on two looks in a row (drawn, not half-drawn),
+  // then keeps it under name. False, with Why(),
   // when the limit passed or something no step expected happened first.
   bool Until(const std::string& name, const Sight& sight, int ms = 30000);
   // Waits until a dialog whose title holds title is up (its screen kept under name).
   bool UntilDialog(const std::string& name, const std::string& title, int ms = 30000);
   // Answers the dialog that is up with a key ("Return", "Escape"), the pointer over it.
   void AnswerDialog(const std::string& key);
+  // Waits at most ms until the file exists (the game wrote it, or a stand-in the game started).
+  bool UntilFile(const std::string& what, const std::filesystem::path& file, int ms = 30000);
+  // The file where the stand-in for program (the mail program xdg-email, the opener xdg-open)
+  // writes its arguments, one a line.
+  std::filesystem::path StandInRecord(const std::string& program) const { return work_ / (program + ".txt"); }
   // Waits for the game's own end: a normal exit, no fault in its log.
   bool UntilExit(int ms = 30000);
   const std::string& Why() const { return why_; }
@@ -62,6 +68,7 @@ class Walk {
   std::unique_ptr<XScreen> screen_;
   std::unique_ptr<GameProcess> game_;
   ContactSheet sheet_;
+  std::filesystem::path work_;
   bool started_ = false;
   std::string why_;
 };

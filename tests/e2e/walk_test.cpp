@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace hv::e2e {
 namespace {
@@ -65,6 +67,87 @@ TEST_F(WalkTest, ABattleFromItsFirstTurnNoticeThroughOrdersToTheExit) {
   screen.Key("F4", true);
   ASSERT_TRUE(walk.UntilDialog("game-over", "Halvernost")) << walk.Why();
   walk.AnswerDialog("Return");
+  ASSERT_TRUE(walk.UntilExit()) << walk.Why();
+}
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The menu window: the lime square before the version, the title in yellow (greyed while a
+// window over the menu disables it).
+bool MenuShown(const QImage& s) {
+  return PixelNear(26, 16, QColor(0, 255, 0))(s) && PixelNear(740, 32, QColor(255, 255, 0))(s);
+}
+
+class MenuWalkTest : public testing::Test {
+ protected:
+  void TearDown() override { std::printf("contact sheet: %s\n", walk.Finish().c_str()); }
+  Walk walk{PathsFor("menu")};
+};
+
+TEST_F(MenuWalkTest, TheSplashTheMenuItsWindowsAndTheScoreMailToTheExit) {
+  ASSERT_TRUE(walk.Started()) << walk.Why();
+  XScreen& screen = walk.screen();
+  // The splash's progress bar, filled (blue) or not yet (white) at its left end. On a server
+  // without a window manager the splash is not always painted before the menu comes: the walk
+  // keeps whichever it sees first.
+  const Sight splash = [](const QImage& s) { return PixelNear(262, 538, QColor(53, 154, 218))(s) || Light(s, 262, 538); };
+  ASSERT_TRUE(walk.Until("splash-or-menu", [&](const QImage& s) { return splash(s) || MenuShown(s); }, 60000))
+      << walk.Why();
+  ASSERT_TRUE(walk.Until("menu", MenuShown, 60000)) << walk.Why();
+
+  QImage menu = screen.Grab();
+  screen.Click(87, 451);  // ABOUT
+  ASSERT_TRUE(walk.Until("about", Differs(menu, 227, 180, 346, 240))) << walk.Why();
+  screen.Click(300, 300);
+  ASSERT_TRUE(walk.Until("menu-after-about", MenuShown)) << walk.Why();
+
+  screen.Click(87, 346);  // HELP: the help page, through the desktop's opener
+  ASSERT_TRUE(walk.UntilFile("the help page opened", walk.StandInRecord("xdg-open"))) << walk.Why();
+  EXPECT_NE(Read(walk.StandInRecord("xdg-open")).find("help/help.htm"), std::string::npos)
+      << Read(walk.StandInRecord("xdg-open"));
+
+  screen.Click(87, 292);  // TUTORIAL
+  ASSERT_TRUE(walk.Until("tutorial", Not(MenuShown))) << walk.Why();
+  for (const char* page : {"tutorial-page-2", "tutorial-page-3"}) {
+    const QImage before = screen.Grab();
+    screen.Click(607, 74);  // NEXT
+    ASSERT_TRUE(walk.Until(page, Differs(before, 20, 100, 760, 440))) << walk.Why();
+  }
+  screen.Click(747, 72);  // CLOSE
+  ASSERT_TRUE(walk.Until("menu-after-tutorial", MenuShown)) << walk.Why();
+
+  screen.Click(87, 399);  // HALL OF FAME
+  const Sight hallOfFame = PixelNear(740, 32, QColor(245, 245, 245), 15);
+  ASSERT_TRUE(walk.Until("hall-of-fame-death-match", hallOfFame)) << walk.Why();
+  for (const auto& [name, x] : {std::pair{"hall-of-fame-mission", 500}, std::pair{"hall-of-fame-campaign", 606}}) {
+    const QImage before = screen.Grab();
+    screen.Click(x, 18);
+    ASSERT_TRUE(walk.Until(name, Differs(before, 100, 30, 230, 30))) << walk.Why();
+  }
+
+  screen.Click(555, 46);  // SUBMIT YOUR SCORE TO THE WEB
+  ASSERT_TRUE(walk.Until("score-mail", PixelNear(400, 583, QColor(255, 255, 0)))) << walk.Why();
+  screen.Click(210, 143);
+  screen.Type("Walker");
+  screen.Click(210, 209);
+  screen.Type("walker@example.org");
+  screen.Click(515, 501);  // SEND (VIA E-MAIL)
+  ASSERT_TRUE(walk.UntilFile("the score mail handed over", walk.StandInRecord("xdg-email"))) << walk.Why();
+  const std::string mail = Read(walk.StandInRecord("xdg-email"));
+  EXPECT_NE(mail.find("Walker"), std::string::npos) << mail;
+  EXPECT_NE(mail.find("walker@example.org"), std::string::npos) << mail;
+  ASSERT_TRUE(walk.Until("score-mail-sent", PixelNear(400, 583, QColor(255, 255, 0)))) << walk.Why();
+
+  screen.Click(732, 501);  // BACK
+  ASSERT_TRUE(walk.Until("hall-of-fame-again", hallOfFame)) << walk.Why();
+  screen.Click(739, 32);  // OK
+  ASSERT_TRUE(walk.Until("menu-at-the-end", MenuShown)) << walk.Why();
+  screen.Click(88, 557);  // EXIT GAME
   ASSERT_TRUE(walk.UntilExit()) << walk.Why();
 }
 

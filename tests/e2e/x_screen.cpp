@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <cstdint>
+
 // Last: the X headers define macros that clash with Qt's names.
 #include <X11/Xatom.h>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -70,11 +73,13 @@ QImage XScreen::Grab() {
                             AllPlanes, ZPixmap);
   QImage picture(width(), height(), QImage::Format_RGB32);
   if (image == nullptr) return picture;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) {
-      const unsigned long p = XGetPixel(image, x, y);
-      picture.setPixel(x, y, static_cast<QRgb>(0xFF000000u | (p & 0xFFFFFFu)));
-    }
+  const bool direct = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->blue_mask == 0xFF;
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    const auto* source = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+    for (int x = 0; x < picture.width(); ++x)
+      line[x] = 0xFF000000u | ((direct ? source[x] : XGetPixel(image, x, y)) & 0xFFFFFFu);
+  }
   XDestroyImage(image);
   return picture;
 }
@@ -122,7 +127,25 @@ void XScreen::Key(const std::string& name, bool alt) {
 }
 
 void XScreen::Type(const std::string& text) {
-  for (const char c : text) Key(c == ' ' ? "space" : std::string(1, c));
+  static const std::pair<char, const char*> names[] = {
+      {' ', "space"}, {'@', "at"}, {'.', "period"}, {'-', "minus"}, {'_', "underscore"}, {'!', "exclam"},
+      {'"', "quotedbl"}, {'\'', "apostrophe"}, {'&', "ampersand"}, {';', "semicolon"}, {'$', "dollar"}};
+  XSetInputFocus(dpy_, PointerRoot, RevertToPointerRoot, CurrentTime);
+  const KeyCode shiftCode = XKeysymToKeycode(dpy_, XK_Shift_L);
+  for (const char c : text) {
+    std::string name(1, c);
+    for (const auto& [ch, n] : names)
+      if (ch == c) name = n;
+    const KeySym sym = XStringToKeysym(name.c_str());
+    const KeyCode code = XKeysymToKeycode(dpy_, sym);
+    // A character on the key's second level needs Shift.
+    const bool shift = XkbKeycodeToKeysym(dpy_, code, 0, 0) != sym;
+    if (shift) XTestFakeKeyEvent(dpy_, shiftCode, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+    if (shift) XTestFakeKeyEvent(dpy_, shiftCode, False, CurrentTime);
+    Flush();
+  }
 }
 
 std::vector<XScreen::Dialog> XScreen::Dialogs() {

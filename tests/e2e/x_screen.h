@@ -29,7 +29,8 @@ class XScreen {
   void Drag(int x1, int y1, int x2, int y2, int button = 1);
   // An X key name ("Return", "Escape", "F4"), with Alt held when alt is set.
   void Key(const std::string& name, bool alt = false);
-  // Text typed key by key (letters, digits and space).
+  // Text typed key by key (letters, digits, space and the usual punctuation), with Shift where
+  // the character needs it.
   void Type(const std::string& text);
   struct Dialog {
     std::string title;

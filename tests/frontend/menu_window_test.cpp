@@ -16,6 +16,7 @@
 #include "scratch_folder.h"
 #include "shell_mail.h"
 #include "ui_test_support.h"
+#include "unit_classes.h"
 
 namespace hv {
 namespace {
@@ -214,8 +215,11 @@ TEST_F(MenuTest, LoadGameCancelledChangesNothing) {
   const TBattle battle = Battle;
   const TCampaignCarry carry = Carry;
   const TScreenState screen = Screen;
+  const TUnitClass destroyer = ClassTable[43];
+  ClassTable[43] = TUnitClass{};
   DialogScript dialogs;  // nothing queued: the dialog is cancelled
   test::Click(windows->F2_MENI.SBtLOAD, 10, 10);
+  EXPECT_TRUE(ClassTable[43] == destroyer) << "the class table is built again first";
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, DialogRecord::Open);
   EXPECT_EQ(dialogs.shown[0].caption, "Tesk  load game");
