@@ -14,6 +14,7 @@
 #include "paint_box.h"
 #include "status_panel.h"
 #include "timer.h"
+#include "unit_card.h"
 #include "window.h"
 
 namespace hv {
@@ -47,6 +48,7 @@ class TForm1 {
   // The unit card's work bitmap and its two backgrounds: made at activation, freed at close.
   Bitmap CardBitmap, CardBackOwn, CardBackEnemy;
   bool CardBitmapsMade = false;
+  UnitCard card{ISPIS, CardBitmap, CardBackOwn, CardBackEnemy};
 
   // The handlers, bound in the constructor; public for the tests that drive them.
   void FormActivate();

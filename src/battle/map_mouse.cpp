@@ -95,7 +95,7 @@ void TForm1::EKRMouseUp(MouseButton /*button*/, ShiftState /*shift*/, int x, int
   if (RubberBandActive == 0) return;
   DrawBand();
   const TCell from = TacticalCell(BandOrigin.x, BandOrigin.y), to = TacticalCell(x, y);
-  ReleaseBand(from.X, from.Y, to.X, to.Y);
+  if (ReleaseBand(from.X, from.Y, to.X, to.Y) == BandRelease::GroupFormed) card.ShowGroupList();
 }
 
 void TForm1::btSTANDClick() { StandOrder(); }

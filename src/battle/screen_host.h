@@ -1,9 +1,11 @@
 #pragma once
 // The one screen host of the program: the engine reaches every screen through it, and each call
-// goes on, in one line, to the view that owns it (map view, mini-map, status panel, message log).
+// goes on, in one line, to the view that owns it (map view, mini-map, unit card, status
+// panel and strip, message log).
 #include "U1_GLAVNI.h"
 #include "battle_host.h"
 #include "notice_window.h"
+#include "status_strip.h"
 
 namespace hv {
 
@@ -26,6 +28,12 @@ class ScreenHost : public BattleHost {
   void UpdateMinimapCells(int x1, int y1, int x2, int y2) override {
     battle_.minimap.UpdateMinimapCells(x1, y1, x2, y2);
   }
+
+  void ShowUnitCard(std::uint16_t id, bool show) override { battle_.card.ShowUnitCard(id, show); }
+  void DrawStatBar(std::uint16_t id, StatRow stat, StatBarLayout layout) override {
+    battle_.card.DrawStatBar(id, stat, layout);
+  }
+  void DrawStatusStrip() override { hv::DrawStatusStrip(battle_.form.GetCanvas()); }
 
   void SetBanner(const std::string& caption, Color background, Color text, bool visible) override {
     battle_.status.SetBanner(caption, background, text, visible);

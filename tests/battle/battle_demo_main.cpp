@@ -1,8 +1,9 @@
 // The battle window on a real mission, run by hand under Xvfb for screenshots: "strategic" shows
 // the strategic view; "notice=N" shows notice N two seconds in (over the turn notice); "hq" opens
 // the HQ two seconds in, "hq=order", "hq=losses" (after five losses on each side) and
-// "hq=tutorialN" (page N) open that window over it a second later; --battle and --level as for
-// the game.
+// "hq=tutorialN" (page N) open that window over it a second later; "card=ID" shows the card of
+// unit ID two seconds in, as the mouse over a computer unit shows it; --battle and --level as
+// for the game.
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ int main(int argc, char** argv) {
     noticeCode = std::stoi(a.substr(7));
     return true;
   });
+  int cardId = 0;
+  std::erase_if(args, [&](const std::string& a) {
+    if (a.rfind("card=", 0) != 0) return false;
+    cardId = std::stoi(a.substr(5));
+    return true;
+  });
   std::string hq;
   std::erase_if(args, [&](const std::string& a) {
     if (a.rfind("hq", 0) != 0) return false;
@@ -53,6 +60,11 @@ int main(int argc, char** argv) {
     later.SetEnabled(false);
     NoticeCode = static_cast<std::uint8_t>(noticeCode);
     Host().ShowNotice();
+  };
+  Timer showCard(2000, cardId != 0);
+  showCard.OnTimer = [&] {
+    showCard.SetEnabled(false);
+    Host().ShowUnitCard(static_cast<TUnitId>(cardId), true);
   };
   Timer openHQ(2000, !hq.empty());
   openHQ.OnTimer = [&] {

@@ -23,6 +23,9 @@ constexpr SideNames kSides[] = {
 }  // namespace
 
 const char* SideName(int side) { return side >= 1 && side <= 12 ? kSides[side - 1].name : ""; }
+void GetSideName(int side, std::string& name) {
+  if (side >= 1 && side <= 12) name = kSides[side - 1].name;
+}
 const char* SideFileCode(int side) { return side >= 1 && side <= 12 ? kSides[side - 1].file_code : ""; }
 
 bool IsPlayerUnit(TUnitId id) { return (id > 60000 && id < 60090) || (id > 60100 && id < 60200); }

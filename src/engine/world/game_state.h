@@ -2,6 +2,7 @@
 // The battle: the world's units, the map and everything else that describes the game in
 // progress, in one holder that ResetGame empties.
 #include <cstdint>
+#include <string>
 
 #include "ai_groups.h"
 #include "ai_zones.h"
@@ -141,6 +142,8 @@ inline int StationCount() { return StationTable[0].X; }
 // Faction names and the codes of their unit name files, by TSide 1..12.
 const char* SideName(int side);
 const char* SideFileCode(int side);
+// The faction's name into name; a side outside 1..12 leaves name as it was.
+void GetSideName(int side, std::string& name);
 
 // The player's main units 60001..60089 and their rear cells 60101..60199.
 bool IsPlayerUnit(TUnitId id);
