@@ -6,7 +6,6 @@
 #include "errors.h"
 #include "map_file.h"
 #include "map_grid.h"
-#include "rounding.h"
 #include "sprite_sheets.h"
 #include "unit_classes.h"
 
@@ -75,7 +74,7 @@ void Box(Canvas& c, Color pen, Color brush, int left, int top, int right, int bo
 void DrawLabel(Canvas& cell, int h) {
   const TStationName name = GetStationName(static_cast<std::uint8_t>(h));
   cell.brush.style = BrushStyle::Clear;
-  cell.font = {"Arial", PointsToPixels(static_cast<int>(Round(FontScale * 8))), false, false, false, clYellow};
+  cell.font = {"Arial", ScaledFontPixels(8), false, false, false, clYellow};
   cell.TextOut(0, 2, name.First.str());
   if (!name.Second.str().empty()) cell.TextOut(0, 12, name.Second.str());
 }

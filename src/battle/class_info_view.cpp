@@ -22,20 +22,6 @@ void Box(Canvas& c, Color colour, int left, int top, int right, int bottom) {
   c.Rectangle(left, top, right, bottom);
 }
 
-// The class's picture along a row whose top is y: both halves of a two-cell ship from x, the
-// variant of a WarStar or radar station, or the plain picture half a cell in.
-void DrawClassPicture(Canvas& c, std::uint8_t cls, int x, int y) {
-  const int base = ClassTable[cls].PictureRow * 8;
-  if (IsTwoCellClass(cls)) {
-    Pictures.UnitImages.Draw(c, x, y, base + 8);
-    Pictures.UnitImages.Draw(c, x + CellSize, y, base);
-  } else if (IsWarStarClass(cls) || IsRadarStationClass(cls)) {
-    Pictures.UnitImages.Draw(c, x + CellSize / 2, y, base + GetPictureVariant(cls));
-  } else {
-    Pictures.UnitImages.Draw(c, x + CellSize / 2, y, base);
-  }
-}
-
 // Writes text in colour with its shadow: first one pixel right and down in yellow.
 void ShadowedText(Canvas& c, int x, int y, const std::string& text, Color colour) {
   c.brush.style = BrushStyle::Clear;
@@ -56,6 +42,18 @@ int ClassFigure(std::uint8_t cls, int k) {
 }
 
 }  // namespace
+
+void DrawClassPicture(Canvas& c, std::uint8_t cls, int x, int y) {
+  const int base = ClassTable[cls].PictureRow * 8;
+  if (IsTwoCellClass(cls)) {
+    Pictures.UnitImages.Draw(c, x, y, base + 8);
+    Pictures.UnitImages.Draw(c, x + CellSize, y, base);
+  } else if (IsWarStarClass(cls) || IsRadarStationClass(cls)) {
+    Pictures.UnitImages.Draw(c, x + CellSize / 2, y, base + GetPictureVariant(cls));
+  } else {
+    Pictures.UnitImages.Draw(c, x + CellSize / 2, y, base);
+  }
+}
 
 void ComposeClassInfo(Canvas& panel, std::uint8_t cls) {
   Box(panel, ClassInfoBackground, 0, 0, ClassInfoWidth, ClassInfoHeight);

@@ -11,6 +11,10 @@ namespace hv {
 constexpr int ClassInfoWidth = 205, ClassInfoHeight = 132;
 constexpr Color ClassInfoBackground = Rgb(72, 72, 72);
 
+// The class's picture along a row whose top is y: both halves of a two-cell ship from x, the
+// variant of a WarStar or radar station, or the plain picture, half a cell in.
+void DrawClassPicture(Canvas& c, std::uint8_t cls, int x, int y);
+
 // The whole panel of class cls on panel (at least 205 x 132).
 void ComposeClassInfo(Canvas& panel, std::uint8_t cls);
 

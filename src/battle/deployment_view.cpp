@@ -90,7 +90,7 @@ void DeploymentView::DrawDeploymentRow(TUnitId id, bool show) {
   c.brush = {show ? clSilver : clGray, BrushStyle::Solid};
   c.Rectangle(2, y0, right, y0 + RowHeight);
   if (!show) return;
-  c.font = {"Courier New", ScaledFontHeight(8), false, false, false, clYellow};
+  c.font = {"Courier New", ScaledFontPixels(8), false, false, false, clYellow};
   c.TextOut(TextX, y0 + 1, CodeAndName(id, 7));
   const TUnitRecord& u = UnitTable[id];
   const int base = ClassTable[u.Class].PictureRow * 8;
@@ -105,7 +105,7 @@ void DeploymentView::DrawPageRow() {
   c.pen = {clSilver, PenMode::Copy};
   c.brush = {clSilver, BrushStyle::Solid};
   c.Rectangle(2, y0, c.Width() - 2, y0 + RowHeight);
-  c.font = {"Courier New", ScaledFontHeight(8), true, false, false, clNavy};
+  c.font = {"Courier New", ScaledFontPixels(8), true, false, false, clNavy};
   c.TextOut(TextX, y0 + 1, "MORE UNITS " + std::to_string(page_ + 1) + "/" + std::to_string(PageCount()));
 }
 
@@ -129,7 +129,7 @@ void DeploymentView::PBAVIONMouseDown(int y) {
   c.pen = {clGray, PenMode::Copy};
   c.brush = {clGray, BrushStyle::Solid};
   c.Rectangle(1, SelectionTop, c.Width() - 1, SelectionBottom);
-  c.font = {"Courier New", ScaledFontHeight(8), false, false, false, clYellow};
+  c.font = {"Courier New", ScaledFontPixels(8), false, false, false, clYellow};
   c.TextOut(2, SelectionTop, ("SELECTED: " + CodeAndName(id, 17 - 10)).substr(0, 32));
   list_.Repaint();
 }

@@ -151,15 +151,7 @@ void TF6_KUPI::DG1DrawCell(int col, int row, const Rect& cell) {
     c.pen = {RowColour(row), PenMode::Copy};
     c.MoveTo(left, top);
     c.LineTo(cell.right, top);
-    const int base = uc.PictureRow * 8;
-    if (IsTwoCellClass(cls)) {
-      Pictures.UnitImages.Draw(c, left, top, base + 8);
-      Pictures.UnitImages.Draw(c, left + CellSize, top, base);
-    } else if (IsWarStarClass(cls) || IsRadarStationClass(cls)) {
-      Pictures.UnitImages.Draw(c, left + CellSize / 2, top, base + GetPictureVariant(cls));
-    } else {
-      Pictures.UnitImages.Draw(c, left + CellSize / 2, top, base);
-    }
+    DrawClassPicture(c, cls, left, top);
     if (!IsWarStarClass(cls)) Pictures.MarkIcons.Draw(c, left + 60, top + 1, uc.Icon);
     return;
   }

@@ -10,7 +10,6 @@
 #include "picture_cache.h"
 #include "random.h"
 #include "rank_names.h"
-#include "rounding.h"
 #include "sound_effects.h"
 #include "sprite_sheets.h"
 #include "windows.h"
@@ -20,8 +19,6 @@ namespace hv {
 namespace {
 
 constexpr int RowPitch = 34;
-
-int FontPixels(int size) { return PointsToPixels(static_cast<int>(Round(FontScale * size))); }
 
 const char* TableName(std::uint8_t kind) {
   switch (kind) {
@@ -102,14 +99,14 @@ void TF88_SKOR::DrawHallOfFameTable(std::uint8_t kind) {
   for (int i = 0; i <= HallOfFameSize; ++i) canvas.FillRect({2, 66 + RowPitch * i, 798, 83 + RowPitch * i});
 
   canvas.brush.style = BrushStyle::Clear;
-  canvas.font = {"Arial", FontPixels(9), true, false, false, clRed};
+  canvas.font = {"Arial", ScaledFontPixels(9), true, false, false, clRed};
   canvas.TextOut(22, 66, "NAME");
   canvas.TextOut(150, 66, "MISSION");
   canvas.TextOut(283, 66, "MEDAILS");
   canvas.TextOut(625, 66, "SCORE");
   canvas.TextOut(683, 66, "RANK");
 
-  const Font numbers{"Times New Roman", FontPixels(10), false, false, false, clRed};
+  const Font numbers{"Times New Roman", ScaledFontPixels(10), false, false, false, clRed};
   for (int r = 1; r <= HallOfFameSize; ++r) {
     canvas.font = numbers;
     canvas.TextOut(3, 68 + RowPitch * r, std::to_string(r));
@@ -127,7 +124,7 @@ void TF88_SKOR::DrawHallOfFameTable(std::uint8_t kind) {
     canvas.TextOut(635, y, std::to_string(row.Score));
     const std::string rank = GetRankName(row.Side, row.Rank);
     canvas.font.color = clBlack;
-    canvas.font.height = FontPixels(Trimmed(rank).size() > 15 ? 9 : 10);
+    canvas.font.height = ScaledFontPixels(Trimmed(rank).size() > 15 ? 9 : 10);
     canvas.TextOut(680, y, rank);
     Pictures.SmallFlagImages.Draw(canvas, 120, 70 + RowPitch * r, row.Side - 1);
     int n = 0;

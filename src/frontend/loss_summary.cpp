@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "bitmap.h"
 #include "display_mode.h"
 #include "game_state.h"
-#include "rounding.h"
 #include "sprite_sheets.h"
 #include "unit_classes.h"
+#include "unit_thumbnail.h"
 
 namespace hv {
 
@@ -23,16 +22,10 @@ constexpr int FacingUp = 6;
 
 int RowTop(int r) { return PanelTop + RowPitch * (r - 1); }
 
-int FontPixels(int size) { return PointsToPixels(static_cast<int>(Round(FontScale * size))); }
 
 // A unit picture of list, on the panel's dark cell, shrunk into the 21 x 21 square at (x, y).
 void DrawThumb(Canvas& canvas, const ImageList& list, int image, int x, int y) {
-  Bitmap cell(CellSize, CellSize);
-  Canvas& c = cell.GetCanvas();
-  c.brush = {ThumbBackground, BrushStyle::Solid};
-  c.FillRect({0, 0, CellSize, CellSize});
-  list.Draw(c, 0, 0, image);
-  canvas.StretchDraw({x, y, x + Thumb, y + Thumb}, cell);
+  canvas.StretchDraw({x, y, x + Thumb, y + Thumb}, ComposedUnitPicture(list, image, ThumbBackground));
 }
 
 void DrawPanel(Canvas& canvas, int owner, int left, bool boldLabels) {
@@ -55,7 +48,7 @@ void DrawPanel(Canvas& canvas, int owner, int left, bool boldLabels) {
   canvas.Rectangle(left, PanelTop, left + LabelWidth, 571);
   canvas.Rectangle(left, PanelTop, left + LabelWidth, 604);
   canvas.brush.style = BrushStyle::Clear;
-  canvas.font = {"Arial", FontPixels(7), boldLabels, false, false, owner == OwnerPlayer ? clAqua : clRed};
+  canvas.font = {"Arial", ScaledFontPixels(7), boldLabels, false, false, owner == OwnerPlayer ? clAqua : clRed};
   canvas.pen.color = clRed;
   for (int r = 1; r <= LossRows; ++r) {
     if (r != 3 && r != 5 && r != 7) {
@@ -132,7 +125,7 @@ void DrawLossSummary(Canvas& canvas, bool boldLabels) {
   Pictures.FlagImages.Draw(canvas, 100, 214, PlayerSide - 1);
   Pictures.FlagImages.Draw(canvas, 499, 214, EnemySide - 1);
   canvas.brush.style = BrushStyle::Clear;
-  canvas.font = {"Arial", FontPixels(9), true, false, false, clYellow};
+  canvas.font = {"Arial", ScaledFontPixels(9), true, false, false, clYellow};
   canvas.TextOut(101, 250, "LOST UNITS");
   canvas.TextOut(500, 250, "DESTROYED ENEMY UNITS");
   DrawPanel(canvas, OwnerPlayer, 1, boldLabels);

@@ -4,6 +4,8 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "font.h"
+#include "rounding.h"
 
 namespace hv {
 
@@ -12,6 +14,8 @@ std::int32_t DesktopColors = 0;
 std::uint8_t DisplayModeChanged = 0;
 std::uint8_t SplashPaintAllowed = 0;
 double FontScale = 1.0;
+
+int ScaledFontPixels(int size) { return PointsToPixels(static_cast<int>(Round(FontScale * size))); }
 
 namespace {
 

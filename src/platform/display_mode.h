@@ -18,6 +18,8 @@ extern std::uint8_t DisplayModeChanged;
 extern std::uint8_t SplashPaintAllowed;
 // Font sizes of the screens are Round(FontScale x nominal size).
 extern double FontScale;
+// The pixel height of a screen font of size points: Round(FontScale x size) points.
+int ScaledFontPixels(int size);
 
 // The display the functions below work on; the caller keeps it alive while it is set.
 void SetDisplayBackend(DisplayBackend* backend);

@@ -303,5 +303,36 @@ TEST_F(GroupBuilding, UnitsJoinTheirForceGroupInTheHomeZoneOfTheirAlliance) {
   EXPECT_EQ(UnitTable[EnemyUnitBase + 8].Order, OrderWaitSector);
 }
 
+// A group whose last member was lost before the save: a new game puts it at home with its dead,
+// a loaded one leaves it wiped out, as the loss did.
+TEST_F(GroupBuilding, ALoadedGroupWithNoLiveMemberStaysWipedOut) {
+  EnemySide = 3;
+  Zone(2, 6, 10, 1, 0, {}, GetAlliance(EnemySide));
+  for (int k = 1; k <= 3; ++k) {
+    TUnitRecord& u = UnitTable[EnemyUnitBase + k];
+    u.Class = 43;
+    u.Group = k == 3 ? 2 : 1;
+    u.Alive = k == 3 ? 1 : 0;
+    u.Zone = 2;
+  }
+  EnemyUnitCount = 3;
+  AiGroupCount = 2;
+  for (std::uint8_t resuming : {0, 1}) {
+    SCOPED_TRACE(int{resuming});
+    ClearAiGroups();
+    ResumingSavedGame = resuming;
+    BuildAIGroups();
+    const TAiGroup& lost = AiGroups[1];
+    EXPECT_EQ(lost.MemberCount, 0);
+    EXPECT_EQ(lost.Zone, resuming ? 0 : 2);
+    EXPECT_EQ(lost.Status, resuming ? 'H' : ' ');
+    EXPECT_EQ(lost.Members[1], resuming ? 0 : EnemyUnitBase + 1);
+    EXPECT_EQ(lost.Members[2], resuming ? 0 : EnemyUnitBase + 2);
+    EXPECT_EQ(AiGroups[2].Zone, 2);
+    EXPECT_EQ(AiGroups[2].Members[1], EnemyUnitBase + 3);
+  }
+  ResumingSavedGame = 0;
+}
+
 }  // namespace
 }  // namespace hv

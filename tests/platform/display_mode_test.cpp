@@ -145,5 +145,19 @@ TEST(FontScaleTest, ByPixelsPerInch) {
   FontScale = 1.0;
 }
 
+TEST(FontScaleTest, ScreenFontsAreTheScaledSizeRoundedThenInPixels) {
+  struct Case {
+    double scale;
+    int size, pixels;
+  };
+  // 0.8 x 9 = 7.2 -> 7 points; 0.5 x 9 = 4.5 -> 4 and 0.5 x 7 = 3.5 -> 4 (halves to the even one).
+  const Case cases[] = {{1.0, 9, 12}, {1.0, 7, 9}, {0.8, 9, 9}, {0.8, 10, 11}, {0.5, 9, 5}, {0.5, 7, 5}};
+  for (const Case& c : cases) {
+    FontScale = c.scale;
+    EXPECT_EQ(ScaledFontPixels(c.size), c.pixels) << c.scale << " x " << c.size;
+  }
+  FontScale = 1.0;
+}
+
 }  // namespace
 }  // namespace hv

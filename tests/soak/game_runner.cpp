@@ -264,12 +264,15 @@ void Runner::OnTurnNotice() {
     clock_ = pending_.clock;
     player_ = *pending_.player;
     RestoreHullMarksAtFirstPaint();
-    // The range of the selected unit was drawn before the first paint put the hull marks back:
-    // the player clicks the unit again to see it as it is.
-    if (SelectedUnit != 0 && IsPlayerUnit(SelectedUnit) && UnitTable[SelectedUnit].Selected == 1 &&
-        UnitTable[SelectedUnit].Acted == 0 && UnitTable[SelectedUnit].Alive == 1 && UnitTable[SelectedUnit].X != 0 &&
-        MapGrid[UnitTable[SelectedUnit].X][UnitTable[SelectedUnit].Y] == SelectedUnit) {
-      LeftClick(SelectedUnit);
+    // The selection is not saved, and the range of the selected unit was drawn before the first
+    // paint put the hull marks back: the player clicks the unit he had selected (the turn start
+    // picks the first that can act, which a ship bought at the notice may have become). A fixed
+    // unit that the notice interrupted is not marked yet.
+    const TUnitId had = pending_.at_notice.screen.SelectedUnit;
+    if (had != 0 && IsPlayerUnit(had) && pending_.at_notice.battle.UnitTable[had].Selected == 1 &&
+        UnitTable[had].Acted == 0 && UnitTable[had].Alive == 1 && UnitTable[had].X != 0 &&
+        MapGrid[UnitTable[had].X][UnitTable[had].Y] == had) {
+      LeftClick(had);
     }
     for (const std::string& d : CompareSnapshots(pending_.at_notice, TakeSnapshot(false)))
       Fault("the loaded game differs from the saved one at the turn notice: " + d);

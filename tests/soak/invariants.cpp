@@ -1,10 +1,10 @@
 #include "invariants.h"
 
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "ai_groups.h"
 #include "ai_zones.h"
@@ -257,11 +257,145 @@ void CheckCounts(Faults& f) {
   }
 }
 
-// Every field of the compared state, in a fixed order, with a label made only when asked.
-using Visit = std::function<void(const std::function<std::string()>& label, long long value)>;
+// ---- snapshots ----
+
+template <typename T>
+struct IsTable : std::false_type {};
+template <typename T, int Lo, int Hi>
+struct IsTable<Table<T, Lo, Hi>> : std::true_type {};
+
+// The first differences, labelled; the verdict is always the holders' own comparison.
+class DiffLines {
+ public:
+  explicit DiffLines(int max) : max_(static_cast<std::size_t>(max)) {}
+  bool Full() const { return lines_.size() >= max_; }
+  void Add(std::string line) {
+    if (!Full()) lines_.push_back(std::move(line));
+  }
+  std::vector<std::string> Take() { return std::move(lines_); }
+
+ private:
+  std::size_t max_;
+  std::vector<std::string> lines_;
+};
+
+template <typename T>
+void Diff(DiffLines& d, const std::string& label, const T& e, const T& a);
+
+template <typename S, typename Each>
+void UnitFields(Each&& f) {
+  f("Id", &S::Id); f("X", &S::X); f("Y", &S::Y); f("Heading", &S::Heading); f("MarkCode", &S::MarkCode);
+  f("Name", &S::Name); f("Order", &S::Order); f("DestX", &S::DestX); f("DestY", &S::DestY); f("Visible", &S::Visible);
+  f("Reserved1", &S::Reserved1); f("TargetX", &S::TargetX); f("TargetY", &S::TargetY); f("Zone", &S::Zone);
+  f("Sector", &S::Sector); f("Lane", &S::Lane); f("Group", &S::Group); f("Speed", &S::Speed); f("Radar", &S::Radar);
+  f("Shield", &S::Shield); f("Fire", &S::Fire); f("Class", &S::Class); f("Under", &S::Under);
+  f("Picture", &S::Picture); f("Reserved2", &S::Reserved2); f("Selected", &S::Selected); f("Acted", &S::Acted);
+  f("PatrolPasses", &S::PatrolPasses); f("UnitBelow", &S::UnitBelow); f("Alive", &S::Alive);
+  f("AttackMarks", &S::AttackMarks); f("ArtilleryMark", &S::ArtilleryMark); f("SpeedBonus", &S::SpeedBonus);
+  f("RadarBonus", &S::RadarBonus); f("ShieldBonus", &S::ShieldBonus); f("FireBonus", &S::FireBonus);
+  f("EnergyBonus", &S::EnergyBonus); f("Energy", &S::Energy);
+}
+template <typename S, typename Each>
+void GroupFields(Each&& f) {
+  f("Number", &S::Number); f("Sector", &S::Sector); f("Zone", &S::Zone); f("PreviousZone", &S::PreviousZone);
+  f("Status", &S::Status); f("MemberCount", &S::MemberCount); f("Members", &S::Members); f("Age", &S::Age);
+  f("TurnsInZone", &S::TurnsInZone); f("RelocationMode", &S::RelocationMode);
+}
+template <typename S, typename Each>
+void ZoneFields(Each&& f) {
+  f("Size", &S::Size); f("X", &S::X); f("Y", &S::Y); f("Neighbours", &S::Neighbours); f("HomeCode", &S::HomeCode);
+  f("Sectors", &S::Sectors); f("SectorCount", &S::SectorCount); f("Station", &S::Station);
+}
+template <typename S, typename Each>
+void SectorFields(Each&& f) {
+  f("Kind", &S::Kind); f("Lanes", &S::Lanes); f("Occupant", &S::Occupant); f("UsableLanes", &S::UsableLanes);
+}
+template <typename S, typename Each>
+void CampaignFields(Each&& f) {
+  f("RecordNo", &S::RecordNo); f("CampaignCode", &S::CampaignCode); f("Name", &S::Name);
+  f("CarriedPoints", &S::CarriedPoints); f("CampaignScore", &S::CampaignScore); f("MissionIndex", &S::MissionIndex);
+  f("Reserved", &S::Reserved); f("Missions", &S::Missions); f("Finished", &S::Finished);
+}
+template <typename S, typename Each>
+void BattleFields(Each&& f) {
+  f("UnitTable", &S::UnitTable); f("MapGrid", &S::MapGrid); f("HullMarkGrid", &S::HullMarkGrid); f("MapWidth", &S::MapWidth);
+  f("MapHeight", &S::MapHeight); f("TileSetNumber", &S::TileSetNumber); f("StationTable", &S::StationTable);
+  f("StationLabelCount", &S::StationLabelCount); f("AiZones", &S::AiZones); f("AiZoneCount", &S::AiZoneCount);
+  f("AiGroups", &S::AiGroups); f("AiGroupCount", &S::AiGroupCount); f("CurrentScenario", &S::CurrentScenario);
+  f("Objectives", &S::Objectives); f("ScenarioNumber", &S::ScenarioNumber); f("ScenarioCode", &S::ScenarioCode);
+  f("MapNumber", &S::MapNumber); f("EnemySide", &S::EnemySide); f("LossLog", &S::LossLog);
+  f("ScanContacts", &S::ScanContacts); f("SightedPlayerUnits", &S::SightedPlayerUnits);
+  f("LastSeenMarkers", &S::LastSeenMarkers); f("TechLevels", &S::TechLevels); f("ReachGrid", &S::ReachGrid);
+  f("PurchaseQueueCounts", &S::PurchaseQueueCounts); f("PurchaseQueuePictures", &S::PurchaseQueuePictures);
+  f("MissionScore", &S::MissionScore); f("TurnNumber", &S::TurnNumber); f("MissionOver", &S::MissionOver);
+  f("PlayerUnitCount", &S::PlayerUnitCount); f("EnemyUnitCount", &S::EnemyUnitCount);
+  f("PlayerAircraftCount", &S::PlayerAircraftCount); f("EnemyForceValue", &S::EnemyForceValue);
+  f("MissionSetupDone", &S::MissionSetupDone); f("BattleJustLoaded", &S::BattleJustLoaded);
+  f("ResumingSavedGame", &S::ResumingSavedGame);
+}
+template <typename S, typename Each>
+void CarryFields(Each&& f) {
+  f("GameKind", &S::GameKind); f("Difficulty", &S::Difficulty); f("PlayerSide", &S::PlayerSide);
+  f("ProductionPoints", &S::ProductionPoints); f("MissionResult", &S::MissionResult);
+  f("EnemyProductionPoints", &S::EnemyProductionPoints); f("CampaignState", &S::CampaignState);
+}
+template <typename S, typename Each>
+void ScreenFields(Each&& f) {
+  f("ScrollX", &S::ScrollX); f("ScrollY", &S::ScrollY); f("SelectedUnit", &S::SelectedUnit);
+  f("OrderMode", &S::OrderMode); f("GroupMode", &S::GroupMode); f("HoveredEnemy", &S::HoveredEnemy);
+  f("RubberBandActive", &S::RubberBandActive); f("GroupList", &S::GroupList); f("SelectionBlink", &S::SelectionBlink);
+  f("MiniMapScale", &S::MiniMapScale); f("MiniMapOffsetX", &S::MiniMapOffsetX); f("MiniMapOffsetY", &S::MiniMapOffsetY);
+  f("DeploymentMode", &S::DeploymentMode); f("DeployUnit", &S::DeployUnit);
+  f("DeployPendingCount", &S::DeployPendingCount); f("NoticeCode", &S::NoticeCode);
+  f("RangeCircleShown", &S::RangeCircleShown); f("NewContactSeen", &S::NewContactSeen);
+  f("EnemyPhaseActive", &S::EnemyPhaseActive);
+}
+
+// The named members of a struct; a difference in none of them is still told. A holder's members
+// are labelled by their names alone.
+template <typename S, typename List>
+void DiffMembers(DiffLines& d, const std::string& label, const S& e, const S& a, List list, const char* holder = "") {
+  bool named = false;
+  list.template operator()<S>([&](const char* name, auto member) {
+    if (e.*member == a.*member) return;
+    named = true;
+    Diff(d, label.empty() ? std::string(name) : label + " " + name, e.*member, a.*member);
+  });
+  if (!named) d.Add((label.empty() ? std::string(holder) : label) + " differs in a member not named here");
+}
+
+template <typename T>
+void Diff(DiffLines& d, const std::string& label, const T& e, const T& a) {
+  if (e == a || d.Full()) return;
+  if constexpr (std::is_same_v<T, decltype(TBattle::UnitTable)>) {
+    for (int id = T::Low; id <= T::High; ++id) Diff(d, "unit " + std::to_string(id), e[id], a[id]);
+  } else if constexpr (IsTable<T>::value) {
+    for (int i = T::Low; i <= T::High; ++i) Diff(d, label + "[" + std::to_string(i) + "]", e[i], a[i]);
+  } else if constexpr (std::is_same_v<T, TUnitRecord>) {
+    DiffMembers(d, label, e, a, []<typename S>(auto&& f) { UnitFields<S>(f); });
+  } else if constexpr (std::is_same_v<T, TAiGroup>) {
+    DiffMembers(d, label, e, a, []<typename S>(auto&& f) { GroupFields<S>(f); });
+  } else if constexpr (std::is_same_v<T, TAiZone>) {
+    DiffMembers(d, label, e, a, []<typename S>(auto&& f) { ZoneFields<S>(f); });
+  } else if constexpr (std::is_same_v<T, TAiSector>) {
+    DiffMembers(d, label, e, a, []<typename S>(auto&& f) { SectorFields<S>(f); });
+  } else if constexpr (std::is_same_v<T, TCampaignState>) {
+    DiffMembers(d, label, e, a, []<typename S>(auto&& f) { CampaignFields<S>(f); });
+  } else if constexpr (requires { e.view(); }) {
+    d.Add(label + ": expected \"" + std::string(e.view()) + "\", got \"" + std::string(a.view()) + "\"");
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    d.Add(label + ": expected " + std::to_string(+e) + ", got " + std::to_string(+a));
+  } else {
+    d.Add(label + " differs");
+  }
+}
 
 // For a loaded game: a cell code without its hull-mark digit.
-long long WithoutMarks(long long code) { return code < PlayerUnitBase ? code - code % 10 : code; }
+TMapValue WithoutMarks(TMapValue code) {
+  return code < PlayerUnitBase ? static_cast<TMapValue>(code - code % 10) : code;
+}
+// A marker cell's code without its symbol, which a load may leave as the true symbol.
+TMapValue WithoutSymbol(TMapValue code) { return code < PlayerUnitBase ? static_cast<TMapValue>(code % 100) : code; }
 
 bool IsMarkerCell(int x, int y) {
   for (int m = 1; m <= std::min<int>(LastSeenMarkers[0].X, 29); ++m)
@@ -269,107 +403,64 @@ bool IsMarkerCell(int x, int y) {
   return false;
 }
 
-// A marker cell's code without its symbol, which a load may leave as the true symbol.
-long long WithoutSymbol(long long code) { return code < PlayerUnitBase ? code % 100 : code; }
+// A saved game keeps the records of its sides' slots 1..count only, with a rear record for a
+// two-cell class.
+bool IsSavedSlot(int id) {
+  const bool player = id < EnemyUnitBase;
+  const int base = player ? PlayerUnitBase : EnemyUnitBase;
+  const int slot = (id - base - 1) % RearCellOffset + 1;
+  return slot <= (player ? PlayerUnitCount : EnemyUnitCount) &&
+         (id == base + slot || IsTwoCellClass(UnitTable[base + slot].Class));
+}
 
-void Walk(const Visit& v, bool with_hull_marks) {
-  static const TUnitRecord kNotSaved{};
+// What a saved game cannot hold, set as a load gives it back; read from the live state, written
+// into the copy.
+void ForgetWhatASaveCannotHold(Snapshot& s) {
+  TBattle& b = s.battle;
   for (int id = PlayerUnitBase + 1; id <= kLastUnitId; ++id) {
-    // A saved game keeps the records of its sides' slots 1..count only, with a rear record for
-    // a two-cell class: a lost unit in a slot above the count (a purchase lowers the player's
-    // count to the highest live slot), or the rear record of a lost ship whose slot a one-cell
-    // purchase took, comes back empty.
-    const bool player = id < EnemyUnitBase;
-    const int slot = (id - (player ? PlayerUnitBase : EnemyUnitBase) - 1) % RearCellOffset + 1;
-    const int main_id = (player ? PlayerUnitBase : EnemyUnitBase) + slot;
-    const bool saved = slot <= (player ? PlayerUnitCount : EnemyUnitCount) &&
-                       (id == main_id || IsTwoCellClass(UnitTable[main_id].Class));
-    const bool out_of_play = UnitTable[id].Alive == 0 && UnitTable[id].X == 0;
-    const TUnitRecord& u = (!with_hull_marks && !saved && out_of_play) ? kNotSaved : UnitTable[id];
-    // What a saved game cannot give back: the hull-mark digits (the first paint puts marks back
-    // ship by ship); the marker symbol under a hidden unit standing on its own last-seen marker
-    // (the file keeps the true code there, so the silhouette is gone from that cell until the
-    // next phase end, also once the unit has left or died); the Under of a unit out of play.
-    long long under = u.Under;
-    if (!with_hull_marks) {
-      under = WithoutMarks(under);
-      if (u.X == 0) under = 0;
-      else if (IsMarkerCell(u.X, u.Y)) under = WithoutSymbol(under);
-    }
-    auto f = [&v, id](const char* field, long long value) {
-      v([id, field] { return "unit " + std::to_string(id) + " " + field; }, value);
-    };
-    f("X", u.X); f("Y", u.Y); f("Heading", u.Heading); f("MarkCode", u.MarkCode);
-    for (std::size_t i = 0; i < 15; ++i) f("Name", u.Name[i]);
-    f("Order", u.Order); f("DestX", u.DestX); f("DestY", u.DestY); f("Visible", u.Visible);
-    f("TargetX", u.TargetX); f("TargetY", u.TargetY); f("Zone", u.Zone); f("Sector", u.Sector); f("Lane", u.Lane);
-    f("Group", u.Group); f("Speed", u.Speed); f("Radar", u.Radar); f("Shield", u.Shield); f("Fire", u.Fire);
-    f("Class", u.Class); f("Under", under); f("Picture", u.Picture); f("Selected", u.Selected);
-    f("Acted", u.Acted); f("PatrolPasses", u.PatrolPasses); f("UnitBelow", u.UnitBelow); f("Alive", u.Alive);
-    f("AttackMarks", u.AttackMarks); f("ArtilleryMark", u.ArtilleryMark); f("SpeedBonus", u.SpeedBonus);
-    f("RadarBonus", u.RadarBonus); f("ShieldBonus", u.ShieldBonus); f("FireBonus", u.FireBonus);
-    f("EnergyBonus", u.EnergyBonus); f("Energy", u.Energy);
+    TUnitRecord& u = b.UnitTable[id];
+    // A lost unit in a slot above the count (a purchase lowers the player's count to the highest
+    // live slot), or the rear record of a lost ship whose slot a one-cell purchase took, comes back empty.
+    if (!IsSavedSlot(id) && u.Alive == 0 && u.X == 0) u = TUnitRecord{};
+    // The game never fills a record's own id; a load sets it from the file.
+    u.Id = 0;
+    // The first paint puts the hull-mark digits back ship by ship; the file keeps the true code
+    // under a hidden unit on its own last-seen marker; a unit out of play keeps no cell under it.
+    if (u.X == 0) u.Under = 0;
+    else if (IsMarkerCell(u.X, u.Y)) u.Under = WithoutSymbol(WithoutMarks(u.Under));
+    else u.Under = WithoutMarks(u.Under);
   }
   for (int x = 1; x <= 100; ++x)
     for (int y = 1; y <= 100; ++y)
-      v([x, y] { return "map " + Cell(x, y); },
-        with_hull_marks ? MapGrid[x][y]
-                        : IsMarkerCell(x, y) ? WithoutSymbol(WithoutMarks(MapGrid[x][y])) : WithoutMarks(MapGrid[x][y]));
-  if (with_hull_marks)
-    for (int x = 1; x <= 100; ++x)
-      for (int y = 1; y <= 100; ++y) v([x, y] { return "hull marks " + Cell(x, y); }, HullMarkGrid[x][y]);
-  for (int k = 0; k <= 25; ++k) {
-    const TStation& s = StationTable[k];
-    auto f = [&v, k](const char* field, long long value) {
-      v([k, field] { return "station " + std::to_string(k) + " " + field; }, value);
-    };
-    f("X", s.X); f("Y", s.Y); f("Owner", s.Owner); f("InitialOwner", s.InitialOwner); f("Zone", s.Zone);
-    f("Rank", s.Rank); f("HeldByPlayer", s.HeldByPlayer);
+      b.MapGrid[x][y] = IsMarkerCell(x, y) ? WithoutSymbol(WithoutMarks(MapGrid[x][y])) : WithoutMarks(MapGrid[x][y]);
+  // Laid again by the first paint after a load.
+  b.HullMarkGrid = {};
+  // Not in the file (a load leaves it 0); only the slots past PlayerUnitCount tell it apart.
+  b.PlayerAircraftCount = 0;
+  for (TAiGroup& g : b.AiGroups) {
+    // Not in the file, and no rule reads them: a load starts them again from the units.
+    g.Age = 0;
+    g.PreviousZone = 0;
+    // Not in the file: a load starts the count again, so a group long in one zone waits once more
+    // before it leaves for that reason.
+    g.TurnsInZone = 0;
   }
-  for (int k = 0; k <= 101; ++k) {
-    v([k] { return "loss " + std::to_string(k) + " class"; }, LossLog[k].Class);
-    v([k] { return "loss " + std::to_string(k) + " owner"; }, LossLog[k].Owner);
-  }
-  for (int m = 0; m <= 29; ++m) {
-    const TLastSeenMarker& mk = LastSeenMarkers[m];
-    v([m] { return "marker " + std::to_string(m) + " X"; }, mk.X);
-    v([m] { return "marker " + std::to_string(m) + " Y"; }, mk.Y);
-    v([m] { return "marker " + std::to_string(m) + " symbol"; }, mk.SavedSymbol);
-  }
-  for (int i = 1; i <= 2; ++i) {
-    const TObjective& o = Objectives[i];
-    const long long fields[] = {o.Kind, o.Major, o.Victory, o.Minor, o.TargetClass, o.TargetCount, o.Destination,
-                                o.Arrived, o.TurnLimit};
-    for (long long field : fields) v([i] { return "objective " + std::to_string(i); }, field);
-  }
-  for (int side = 1; side <= 2; ++side)
-    for (int c = 1; c <= 12; ++c)
-      for (int k = 1; k <= 5; ++k)
-        v([side, c, k] { return "tech " + std::to_string(side) + "/" + std::to_string(c) + "/" + std::to_string(k); },
-          TechLevels[side][c][k]);
-  const TCampaignState& cs = CampaignState;
-  v([] { return std::string("campaign code"); }, cs.CampaignCode);
-  v([] { return std::string("campaign carried points"); }, cs.CarriedPoints);
-  v([] { return std::string("campaign score"); }, cs.CampaignScore);
-  v([] { return std::string("campaign mission index"); }, cs.MissionIndex);
-  v([] { return std::string("campaign finished"); }, cs.Finished);
-  for (int m = 1; m <= 16; ++m) {
-    v([m] { return "campaign mission " + std::to_string(m) + " result"; }, cs.Missions[m].Result);
-    v([m] { return "campaign mission " + std::to_string(m) + " score"; }, cs.Missions[m].Score);
-  }
-  const std::pair<const char*, long long> scalars[] = {
-      {"GameKind", GameKind}, {"Difficulty", Difficulty}, {"ScenarioNumber", ScenarioNumber},
-      {"ScenarioCode", ScenarioCode}, {"MapNumber", MapNumber}, {"MapWidth", MapWidth}, {"MapHeight", MapHeight},
-      {"PlayerSide", PlayerSide}, {"EnemySide", EnemySide}, {"ProductionPoints", ProductionPoints},
-      {"MissionScore", MissionScore}, {"TurnNumber", TurnNumber}, {"MissionOver", MissionOver},
-      {"MissionResult", MissionResult}, {"PlayerUnitCount", PlayerUnitCount}, {"EnemyUnitCount", EnemyUnitCount},
-      {"AiGroupCount", AiGroupCount},
-      {"EnemyForceValue", EnemyForceValue}, {"SelectedUnit", SelectedUnit}, {"ScrollX", ScrollX},
-      {"ScrollY", ScrollY}};
-  for (const auto& scalar : scalars) v([name = scalar.first] { return std::string(name); }, scalar.second);
-  // Not in a saved game (a load leaves it 0); only the slots past PlayerUnitCount, which hold no
-  // live unit, tell it apart.
-  if (with_hull_marks) v([] { return std::string("PlayerAircraftCount"); }, PlayerAircraftCount);
+  // Not in the file: a load marks the sector each group's units patrol, and loses the marks that a
+  // group left in a zone it moved out of.
+  for (TAiZone& z : b.AiZones)
+    for (TAiSector& sector : z.Sectors) sector.Occupant = 0;
+  // Scratch of the last move-range search, of the last scan and of the last enemy phase's
+  // sightings: each is cleared before it is filled and read again.
+  b.ReachGrid = {};
+  b.ScanContacts = {};
+  b.SightedPlayerUnits = {};
+  // Not in the file: a loaded game is resumed, not set up.
+  b.MissionSetupDone = 0;
+  // Not in the file: the battle start after a load sets it as at a new battle's first turn.
+  s.screen.SelectionBlink = 0;
+  // The file keeps the campaign's name cut to 15 characters.
+  TCampaignState& campaign = s.carry.CampaignState;
+  campaign.Name = campaign.Name.view().substr(0, 15);
 }
 
 }  // namespace
@@ -432,29 +523,25 @@ std::vector<std::string> CheckInvariants() {
   return f.Take();
 }
 
-Snapshot TakeSnapshot(bool with_hull_marks) {
-  Snapshot s;
-  s.with_hull_marks = with_hull_marks;
-  Walk([&s](const std::function<std::string()>&, long long value) { s.values.push_back(value); }, with_hull_marks);
+Snapshot TakeSnapshot(bool exact) {
+  Snapshot s{Battle, Carry, Screen, exact};
+  if (!exact) ForgetWhatASaveCannotHold(s);
   return s;
 }
 
 std::vector<std::string> CompareSnapshots(const Snapshot& expected, const Snapshot& actual, int max_lines) {
-  std::vector<std::string> out;
-  if (expected.values.size() != actual.values.size() || expected.with_hull_marks != actual.with_hull_marks) {
-    out.push_back("snapshots of different shape");
-    return out;
+  DiffLines d(max_lines);
+  if (expected.exact != actual.exact) {
+    d.Add("snapshots taken in different ways");
+    return d.Take();
   }
-  std::size_t i = 0;
-  Walk(
-      [&](const std::function<std::string()>& label, long long) {
-        const std::size_t k = i++;
-        if (expected.values[k] == actual.values[k] || static_cast<int>(out.size()) >= max_lines) return;
-        out.push_back(label() + ": expected " + std::to_string(expected.values[k]) + ", got " +
-                      std::to_string(actual.values[k]));
-      },
-      expected.with_hull_marks);
-  return out;
+  if (expected.battle != actual.battle)
+    DiffMembers(d, "", expected.battle, actual.battle, []<typename S>(auto&& f) { BattleFields<S>(f); }, "Battle");
+  if (expected.carry != actual.carry)
+    DiffMembers(d, "", expected.carry, actual.carry, []<typename S>(auto&& f) { CarryFields<S>(f); }, "Carry");
+  if (expected.screen != actual.screen)
+    DiffMembers(d, "", expected.screen, actual.screen, []<typename S>(auto&& f) { ScreenFields<S>(f); }, "Screen");
+  return d.Take();
 }
 
 }  // namespace hv::soak

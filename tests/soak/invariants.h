@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "campaign_state.h"
+#include "game_state.h"
+#include "screen_state.h"
+
 namespace hv::soak {
 
 // Every broken rule, one line each ("" when none). Checks:
@@ -25,16 +29,15 @@ std::vector<std::string> CheckInvariants();
 // crosses holds that hull's mark, and no other cell holds one.
 std::vector<std::string> CheckHullMarksAgainstShips();
 
-// The state a saved game carries or that the turn start rebuilds from it, in one comparable
-// value: units, map, hull marks, stations, losses, markers, objectives, technology, campaign and
-// the game-state variables.
+// The three holders of the game state, whole. A loose snapshot (exact = false) sets what a saved
+// game cannot hold to what a load gives back, so that a loaded game compares equal to the saved one.
 struct Snapshot {
-  std::vector<long long> values;  // every field, in a fixed order
-  bool with_hull_marks = true;
+  TBattle battle;
+  TCampaignCarry carry;
+  TScreenState screen;
+  bool exact = true;
 };
-// with_hull_marks = false leaves out what a saved game does not carry and its load cannot give back
-// as it was: the hull-mark grid and digits, and the marker symbol under a unit on its own marker.
-Snapshot TakeSnapshot(bool with_hull_marks);
+Snapshot TakeSnapshot(bool exact);
 // The first differences, labelled; empty when equal.
 std::vector<std::string> CompareSnapshots(const Snapshot& expected, const Snapshot& actual, int max_lines = 12);
 

@@ -238,6 +238,18 @@ TEST_F(InvariantCheck, SnapshotsNameTheFieldThatDiffersAndForgiveWhatALoadCannot
   MapGrid[MapWidth][MapHeight] = static_cast<TMapValue>(MapGrid[MapWidth][MapHeight] + 1);
   EXPECT_TRUE(CompareSnapshots(before, TakeSnapshot(false)).empty());
   EXPECT_FALSE(CompareSnapshots(exact, TakeSnapshot(true)).empty());
+  MapGrid[MapWidth][MapHeight] = static_cast<TMapValue>(MapGrid[MapWidth][MapHeight] - 1);
+  // A group's age is not saved, its zone is; the whole holders are compared, not a list of fields.
+  ++AiGroups[1].Age;
+  EXPECT_TRUE(CompareSnapshots(before, TakeSnapshot(false)).empty());
+  EXPECT_FALSE(CompareSnapshots(exact, TakeSnapshot(true)).empty());
+  AiGroups[1].Zone = static_cast<std::uint8_t>(AiGroups[1].Zone + 1);
+  const std::vector<std::string> zone = CompareSnapshots(before, TakeSnapshot(false));
+  ASSERT_EQ(zone.size(), 1u);
+  EXPECT_NE(zone[0].find("AiGroups[1] Zone"), std::string::npos) << zone[0];
+  AiGroups[1].Zone = static_cast<std::uint8_t>(AiGroups[1].Zone - 1);
+  Screen.DeployPendingCount = static_cast<std::uint8_t>(Screen.DeployPendingCount + 1);
+  EXPECT_FALSE(CompareSnapshots(before, TakeSnapshot(false)).empty());
 }
 
 // ---- the game's own data set ----

@@ -1,6 +1,7 @@
 #include "ai_groups.h"
 
 #include "ai_zones.h"
+#include "game_state.h"
 #include "unit_classes.h"
 #include "unit_creation.h"
 
@@ -42,6 +43,16 @@ void BuildAIGroups() {
       placed[u.Group] = true;
     }
     g.Members[slot] = id;
+  }
+  // A group wiped out before the save stays as its last loss left it: back at home with its dead
+  // in the slots, it would take a sector from a live group.
+  if (ResumingSavedGame == 0) return;
+  for (TAiGroup& g : AiGroups) {
+    if (g.MemberCount != 0 || g.Members[1] == 0) continue;
+    g.Zone = 0;
+    g.Sector = 0;
+    g.Status = 'H';
+    g.Members.Fill(0);
   }
 }
 
