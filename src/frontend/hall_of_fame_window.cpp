@@ -47,12 +47,6 @@ const char* SidePicture(int side) {
   }
 }
 
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 TF88_SKOR::TF88_SKOR() {
@@ -124,7 +118,7 @@ void TF88_SKOR::DrawHallOfFameTable(std::uint8_t kind) {
     canvas.TextOut(635, y, std::to_string(row.Score));
     const std::string rank = GetRankName(row.Side, row.Rank);
     canvas.font.color = clBlack;
-    canvas.font.height = ScaledFontPixels(Trimmed(rank).size() > 15 ? 9 : 10);
+    canvas.font.height = ScaledFontPixels(rank.size() > 15 ? 9 : 10);  // the names come trimmed
     canvas.TextOut(680, y, rank);
     Pictures.SmallFlagImages.Draw(canvas, 120, 70 + RowPitch * r, row.Side - 1);
     int n = 0;

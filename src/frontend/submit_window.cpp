@@ -23,7 +23,7 @@ constexpr Caption Captions[] = {
     {60, 254, "Submit:"},
     {374, 298, "Choose the score table you want to send"},
     {60, 356, "Add comment:"},
-    {590, 404, "Comment regarding the score or the game"},
+    {200, 356, "Comment regarding the score or the game"},
     {60, 480, "HV team will check your score and"},
     {60, 500, "publish your results a.s.a.p."},
 };
@@ -92,6 +92,7 @@ void TFSUBMIT::btSENDClick() {
   fields.MissionTable = CB1.Checked();
   fields.DeathMatchTable = CB2.Checked();
   fields.CampaignTable = CB3.Checked();
+  WriteMissingScoreTables(fields);
   SendScoreMail(BuildScoreMail(fields, ReadSettings().ScoreMailAddress));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game_folder.h"
 #include "hall_of_fame.h"
 #include "score_mail.h"
+#include "scratch_folder.h"
 
 namespace hv {
 namespace {
@@ -79,6 +81,25 @@ TEST_F(ScoreMail, SpecialCharactersPassUnchanged) {
   const std::vector<std::string> attached = {HallOfFamePath(1).string(), HallOfFamePath(2).string(),
                                              HallOfFamePath(3).string()};
   EXPECT_EQ(mail.Attachments, attached);
+}
+
+TEST_F(ScoreMail, ATickedTableNeverWrittenIsWrittenEmptyAndAWrittenOneIsKept) {
+  test::ScratchFolder folder("score_mail");
+  std::filesystem::create_directories(folder.path() / "BAZE");
+  GameFolder = folder.path().string();
+  THallOfFameTable mission;
+  mission[1].PlayerName = "Vesna";
+  mission[1].GameKind = KindMission;
+  mission[1].Score = 700;
+  WriteHallOfFameFile(KindMission, mission);
+  TScoreMailForm form;
+  form.DeathMatchTable = false;
+  WriteMissingScoreTables(form);
+  EXPECT_FALSE(std::filesystem::exists(HallOfFamePath(KindDeathMatch))) << "not ticked";
+  EXPECT_EQ(ReadHallOfFameFile(KindMission), mission);
+  ASSERT_TRUE(std::filesystem::exists(HallOfFamePath(KindCampaign)));
+  EXPECT_EQ(std::filesystem::file_size(HallOfFamePath(KindCampaign)), HallOfFameSize * HallOfFameRecordSize);
+  EXPECT_EQ(ReadHallOfFameFile(KindCampaign), THallOfFameTable{});
 }
 
 }  // namespace

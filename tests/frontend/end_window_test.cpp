@@ -186,6 +186,58 @@ TEST_F(EndWindow, AMissionEndedInsideTheFireOrderWaitUnwindsTheOrderThatWaited) 
   EXPECT_EQ(ActiveForm(), &windows->F2_MENI.form);
 }
 
+TEST_F(EndWindow, ALostCampaignShowsItsFinalRankOffersNoEntryAndTurnsIntoAMissionGame) {
+  StartMission(KindCampaign);
+  CampaignState.Name = "Test Campaign";
+  CampaignState.MissionIndex = 2;
+  CampaignState.CampaignScore = 500;
+  CampaignState.Missions[1] = TCampaignMission{ResultVictory, 500, 800};
+  Later([&] {
+    End().form.Repaint();
+    EXPECT_EQ(End().lbTEXT.Caption(), "DEFEAT");
+    EXPECT_EQ(End().lbRANK.Caption().rfind("FINAL RANK: ", 0), 0u) << End().lbRANK.Caption();
+    EXPECT_EQ(End().LBcamSCORE.Caption(), "CURRENT CAMPAIGN SCORE: 500");
+    test::Click(End().SBtOK);
+    EXPECT_FALSE(End().edIME.Visible());
+  });
+  EndInHandler(ResultDefeat);
+  EXPECT_FALSE(End().form.Visible());
+  EXPECT_EQ(GameKind, KindMission);
+  EXPECT_EQ(CampaignState, TCampaignState{}) << "the campaign is over";
+  EXPECT_EQ(ActiveForm(), &windows->F2_MENI.form);
+  EXPECT_FALSE(fs::exists(HallOfFamePath(KindCampaign)));
+}
+
+TEST_F(EndWindow, TheLastWonMissionOfACampaignEntersTheCampaignTable) {
+  StartMission(KindCampaign);
+  CampaignState.Name = "Test Campaign";
+  CampaignState.CampaignCode = 0x1234;  // no campaign of the data set: no next mission
+  CampaignState.MissionIndex = 1;
+  Later([&] {
+    End().form.Repaint();
+    EXPECT_EQ(End().lbTEXT.Caption(), "MAJOR VICTORY");
+    EXPECT_EQ(End().lbRANK.Caption().rfind("FINAL RANK: ", 0), 0u) << End().lbRANK.Caption();
+    test::Click(End().SBtOK);
+    ASSERT_TRUE(NameEntryOpen());
+    Type("Vesna");
+    Later([&] {
+      Fame().form.Repaint();
+      EXPECT_EQ(Fame().lbIME.Caption(), "CAMPAIGN");
+      test::Click(Fame().btOK);
+    });
+    Enter();
+    test::Click(End().SBttOK2);
+  });
+  EndInHandler(ResultMajorVictory);
+  const THallOfFameRecord row = ReadHallOfFameFile(KindCampaign)[1];
+  EXPECT_EQ(row.PlayerName.str(), "Vesna");
+  EXPECT_EQ(row.ScenarioName.str(), "Test Campaign");
+  EXPECT_EQ(row.ScenarioCode, 0x34) << "the campaign code's low byte";
+  EXPECT_EQ(row.MajorVictories, 1);
+  EXPECT_EQ(CampaignState, TCampaignState{}) << "the campaign is cleared";
+  EXPECT_EQ(ActiveForm(), &windows->F2_MENI.form);
+}
+
 struct ResultCase {
   std::uint8_t result;
   const char* text;

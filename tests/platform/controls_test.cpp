@@ -182,6 +182,25 @@ TEST(Edits, TextInAndOut) {
   EXPECT_FALSE(memo.Visible());
 }
 
+TEST(Edits, ALengthLimitRefusesWhatTheGamesTextCannotHoldAsItIsTyped) {
+  Form f(200, 100);
+  Edit name(f, 0, 0, 150, 20);
+  name.SetMaxLength(5);
+  f.Show();
+  name.SetFocus();
+  QWindow* w = test::WindowOf(f);
+  for (char c : std::string("ABCDEFG")) QTest::keyClick(w, c);
+  EXPECT_EQ(name.Text(), "ABCDE") << "the sixth character is refused";
+  name.SetText("ABC");
+  QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUtf8("\u20AC"), Qt::NoModifier);
+  EXPECT_EQ(name.Text(), "ABC") << "a character beyond 8 bits is refused, not stored as another";
+  QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUtf8("\u00E9"), Qt::NoModifier);
+  EXPECT_EQ(name.Text(), "ABC\xE9");
+  name.SetMaxLength(0);
+  for (char c : std::string("XYZ")) QTest::keyClick(w, c);
+  EXPECT_EQ(name.Text(), "ABC\xE9XYZ") << "no limit";
+}
+
 struct GridFixture : testing::Test {
   Form f{500, 300};
   DrawGrid grid{f, 32, 48, 450, 237};

@@ -21,5 +21,8 @@ struct TScoreMail {
 };
 
 TScoreMail BuildScoreMail(const TScoreMailForm& form, const std::string& recipient);
+// Writes an empty table for each ticked one that was never written (a fresh install): the mail
+// program refuses an attachment that does not exist, and a missing table is an empty one.
+void WriteMissingScoreTables(const TScoreMailForm& form);
 
 }  // namespace hv
