@@ -92,9 +92,11 @@ void TF2_MENI::StartNewGame(std::uint8_t kind) {
   Host().PlaySoundEffect(253);
   if (RoadOpen()) return;
   Windows().Form1.status.sbtSTR.SetCaption("STR");
+  Windows().F04_SIDE.SetUpForGame(kind);
   MissionOver = 0;
   GameKind = kind;
   ScenarioNumber = 1;
+  Windows().F130_TEKST.Tag = 0;
   Windows().F130_TEKST.form.ShowModal();
 }
 
@@ -106,8 +108,10 @@ void TF2_MENI::SBtCAMPClick() {
   Host().PlaySoundEffect(253);
   if (RoadOpen()) return;
   Windows().Form1.status.sbtSTR.SetCaption("STR");
+  Windows().F04_SIDE.SetUpForGame(KindCampaign);
   MissionOver = 0;
   GameKind = KindCampaign;
+  Windows().F130_TEKST.Tag = 0;
   // Not modal: the menu stays usable while the difficulty screen is open.
   Windows().F130_TEKST.form.Show();
 }

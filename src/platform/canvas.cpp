@@ -117,15 +117,27 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (right - left < 1 || bottom - top < 1) return;
+  const int width = std::max(pen.width, 1), outside = (width - 1) / 2;
+  left -= outside;
+  top -= outside;
+  right += outside;
+  bottom += outside;
+  // Nested one-pixel frames, the brush inside the innermost.
+  for (int k = 0; k < width && right - left >= 1 && bottom - top >= 1; ++k, ++left, ++top, --right, --bottom) {
+    Frame(left, top, right, bottom, k == width - 1 && brush.style == BrushStyle::Solid);
+  }
+  Changed();
+}
+
+void Canvas::Frame(int left, int top, int right, int bottom, bool fill) {
   // Every pixel is touched once, so that a not-xor figure drawn twice leaves no trace.
   Span(left, right, top, pen.color, pen.mode);
   if (bottom - 1 > top) Span(left, right, bottom - 1, pen.color, pen.mode);
   for (int y = top + 1; y < bottom - 1; ++y) {
     Plot(left, y, pen.color, pen.mode);
     if (right - 1 > left) Plot(right - 1, y, pen.color, pen.mode);
-    if (brush.style == BrushStyle::Solid) Span(left + 1, right - 1, y, brush.color, pen.mode);
+    if (fill) Span(left + 1, right - 1, y, brush.color, pen.mode);
   }
-  Changed();
 }
 
 void Canvas::FillRect(const Rect& r) {

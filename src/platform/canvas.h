@@ -22,6 +22,9 @@ enum class BrushStyle { Solid, Clear };
 struct Pen {
   Color color = clBlack;
   PenMode mode = PenMode::Copy;
+  // A rectangle's outline this many pixels wide, centred on the one-pixel outline (a width of 3
+  // reaches one pixel outside and one inside it). Lines and ellipses stay one pixel wide.
+  int width = 1;
 };
 
 struct Brush {
@@ -72,6 +75,8 @@ class Canvas {
 
  private:
   void Plot(int x, int y, Color c, PenMode mode);
+  // A one-pixel outline in the pen, the inside in the brush when fill.
+  void Frame(int left, int top, int right, int bottom, bool fill);
   void Span(int x0, int x1, int y, Color c, PenMode mode);
   void Changed();
 

@@ -47,6 +47,36 @@ TEST(CanvasRectangle, OutlineAndFillExcludeRightAndBottom) {
   EXPECT_EQ(c.Pixel(5, 4), clRed);
 }
 
+TEST(CanvasRectangle, AWidePenFramesAroundTheOutlineAndTheBrushFillsWithin) {
+  Bitmap b(20, 20);
+  Canvas& c = b.GetCanvas();
+  c.pen = {clGray, PenMode::Copy, 3};
+  c.brush = {clRed, BrushStyle::Solid};
+  c.Rectangle(5, 5, 15, 12);  // outline pixels 5..14 x 5..11
+  for (int x = 4; x <= 15; ++x) {
+    EXPECT_EQ(c.Pixel(x, 4), clGray) << x;   // one outside
+    EXPECT_EQ(c.Pixel(x, 6), clGray) << x;   // one inside
+    EXPECT_EQ(c.Pixel(x, 12), clGray) << x;  // one below the bottom row
+    EXPECT_EQ(c.Pixel(x, 3), clWhite) << x;
+    EXPECT_EQ(c.Pixel(x, 13), clWhite) << x;
+  }
+  for (int y = 4; y <= 12; ++y) {
+    EXPECT_EQ(c.Pixel(4, y), clGray) << y;
+    EXPECT_EQ(c.Pixel(6, y), clGray) << y;
+    EXPECT_EQ(c.Pixel(15, y), clGray) << y;
+    EXPECT_EQ(c.Pixel(3, y), clWhite) << y;
+    EXPECT_EQ(c.Pixel(16, y), clWhite) << y;
+  }
+  for (int y = 7; y <= 9; ++y)
+    for (int x = 7; x <= 12; ++x) EXPECT_EQ(c.Pixel(x, y), clRed) << x << "," << y;
+  c.brush = {clBlack, BrushStyle::Solid};
+  c.FillRect({0, 0, 20, 20});
+  c.brush.style = BrushStyle::Clear;
+  c.Rectangle(5, 5, 15, 12);
+  EXPECT_EQ(c.Pixel(9, 8), clBlack) << "a clear brush leaves the inside";
+  EXPECT_EQ(c.Pixel(6, 8), clGray);
+}
+
 TEST(CanvasRectangle, ClearBrushLeavesTheInside) {
   Bitmap b(8, 8);
   Canvas& c = b.GetCanvas();
@@ -91,6 +121,8 @@ TEST(CanvasNotXor, EveryFigureDrawnTwiceRestoresEveryPixel) {
       {"rectangle, clear brush", [](Canvas& c) { c.brush.style = BrushStyle::Clear; c.Rectangle(3, 4, 30, 25); }},
       {"rectangle, solid brush", [](Canvas& c) { c.brush = {clYellow, BrushStyle::Solid}; c.Rectangle(-5, 2, 12, 40); }},
       {"thin rectangle", [](Canvas& c) { c.brush.style = BrushStyle::Clear; c.Rectangle(5, 5, 6, 20); }},
+      {"wide pen, solid brush", [](Canvas& c) { c.pen.width = 3; c.brush = {clYellow, BrushStyle::Solid}; c.Rectangle(3, 4, 30, 25); }},
+      {"wide pen, narrow box", [](Canvas& c) { c.pen.width = 4; c.brush = {clYellow, BrushStyle::Solid}; c.Rectangle(6, 2, 9, 30); }},
       {"ellipse, clear brush", [](Canvas& c) { c.brush.style = BrushStyle::Clear; c.Ellipse(2, 1, 37, 30); }},
       {"ellipse past the edges", [](Canvas& c) { c.brush = {clLime, BrushStyle::Solid}; c.Ellipse(-20, -10, 30, 50); }},
       {"flat ellipse", [](Canvas& c) { c.brush.style = BrushStyle::Clear; c.Ellipse(0, 10, 40, 12); }},
