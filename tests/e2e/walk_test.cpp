@@ -151,6 +151,51 @@ TEST_F(MenuWalkTest, TheSplashTheMenuItsWindowsAndTheScoreMailToTheExit) {
   ASSERT_TRUE(walk.UntilExit()) << walk.Why();
 }
 
+class DeathMatchWalkTest : public testing::Test {
+ protected:
+  void TearDown() override { std::printf("contact sheet: %s\n", walk.Finish().c_str()); }
+  Walk walk{PathsFor("death-match")};
+};
+
+// From the menu through the difficulty screen and the game selection to the battle, the HQ, and out
+// of the mission through EXIT TO MENU and its end screen, back to the menu.
+TEST_F(DeathMatchWalkTest, FromTheMenuIntoABattleAndOutThroughTheHQ) {
+  ASSERT_TRUE(walk.Started()) << walk.Why();
+  XScreen& screen = walk.screen();
+  ASSERT_TRUE(walk.Until("menu", MenuShown, 60000)) << walk.Why();
+
+  screen.Click(86, 180);  // DEATH MATCH
+  ASSERT_TRUE(walk.Until("difficulty", Not(MenuShown))) << walk.Why();
+  QImage before = screen.Grab();
+  screen.Click(652, 327);  // ADMIRAL
+  ASSERT_TRUE(walk.Until("difficulty-admiral", Differs(before, 546, 311, 213, 32))) << walk.Why();
+  before = screen.Grab();
+  screen.Click(180, 535);  // OK
+  ASSERT_TRUE(walk.Until("selection", Differs(before, 0, 0, 800, 600))) << walk.Why();
+  before = screen.Grab();
+  screen.Click(150, 62);  // the second death match of the list
+  ASSERT_TRUE(walk.Until("selection-row-1", Differs(before, 330, 0, 470, 540))) << walk.Why();
+  screen.Click(697, 568);  // START GAME
+  ASSERT_TRUE(walk.Until("briefing", BriefingShown, 60000)) << walk.Why();
+  screen.Click(732, 562);  // OK
+  ASSERT_TRUE(walk.Until("turn-notice", [](const QImage& s) { return Light(s, saveX, saveY); }, 60000)) << walk.Why();
+  screen.Click(300, 250);
+  ASSERT_TRUE(walk.Until("battle", [](const QImage& s) { return !Light(s, saveX, saveY); })) << walk.Why();
+
+  before = screen.Grab();
+  screen.Click(770, 478);  // HQ
+  ASSERT_TRUE(walk.Until("hq", Differs(before, 0, 0, 588, 588))) << walk.Why();
+  screen.Click(724, 472);  // EXIT TO MENU
+  ASSERT_TRUE(walk.UntilDialog("exit-to-menu-asked", "")) << walk.Why();
+  walk.AnswerDialog("Return");  // Yes
+  ASSERT_TRUE(walk.Until("mission-aborted", [](const QImage& s) { return Light(s, 760, 17) && !MenuShown(s); }))
+      << walk.Why();
+  screen.Click(760, 17);  // OK
+  ASSERT_TRUE(walk.Until("menu-after-the-battle", MenuShown)) << walk.Why();
+  screen.Click(88, 557);  // EXIT GAME
+  ASSERT_TRUE(walk.UntilExit()) << walk.Why();
+}
+
 }  // namespace
 }  // namespace hv::e2e
 
