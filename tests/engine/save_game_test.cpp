@@ -285,6 +285,7 @@ TEST_F(SavedGames, BadFilesAreRefusedAndChangeNothing) {
       write("badcount.sav", corrupt(53, 120)),                           // 120 player units
       write("badmarker.sav", corrupt(50 * 62 + 2, 77)),                  // marker off the map
       write("nomap.sav", corrupt(50, 8)),                                // its map A8 is missing
+      write("badrank.sav", corrupt(36 * 62 + 2, 0)),                     // station 1 of no rank
       write("badmission.sav", corrupt(19 * 62 + 3, 17)),                 // campaign mission 17
       write("nomission.sav", [&] {                                       // a campaign at mission 0
         std::vector<char> c = corrupt(2, KindCampaign);

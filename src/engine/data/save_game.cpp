@@ -551,6 +551,8 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
       s.Owner = owner;
       s.InitialOwner = first ? GetW(r, 40) : GetU8(r, 44);
       s.Rank = first ? GetU8(r, 2) : GetU8(r, 3);
+      // The rank picks the station's symbol on the map: the game writes only these two.
+      if (s.Rank != RankMajor && s.Rank != RankNormal) throw IoError(Refusal(path, "station rank"));
       s.HeldByPlayer = first ? GetU8(r, 47) : GetU8(r, 52);
       int symbol = s.Rank == RankMajor ? (owner == OwnerPlayer ? 37 : 38) : (owner == OwnerPlayer ? 39 : 40);
       MapGrid[s.X][s.Y] = static_cast<TMapValue>(symbol * 100);
