@@ -79,7 +79,11 @@ bool Walk::Unexpected() {
   return false;
 }
 
-bool Walk::Until(const std::string& name, const Sight& sight, int ms) {
+bool Walk::Until(const std::string& name, const Sight& sight, int ms) { return Wait(name, sight, ms, true); }
+
+bool Walk::Watch(const std::string& what, const Sight& sight, int ms) { return Wait(what, sight, ms, false); }
+
+bool Walk::Wait(const std::string& name, const Sight& sight, int ms, bool keep) {
   bool seen = false;
   for (int waited = 0;; waited += 100) {
     if (Unexpected()) return false;
@@ -92,7 +96,7 @@ bool Walk::Until(const std::string& name, const Sight& sight, int ms) {
     }
     if (sight(shown)) {
       if (seen) {
-        sheet_.Add(name, shown);
+        if (keep) sheet_.Add(name, shown);
         return true;
       }
       seen = true;

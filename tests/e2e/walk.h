@@ -47,6 +47,8 @@ class Walk {
   // then keeps it under name. False, with Why(),
   // when the limit passed or something no step expected happened first.
   bool Until(const std::string& name, const Sight& sight, int ms = 30000);
+  // As Until, but keeps the screen only when the wait fails: for a player's many short looks.
+  bool Watch(const std::string& what, const Sight& sight, int ms = 30000);
   // Waits until a dialog whose title holds title is up (its screen kept under name).
   bool UntilDialog(const std::string& name, const std::string& title, int ms = 30000);
   // Answers the dialog that is up with a key ("Return", "Escape"), the pointer over it.
@@ -64,6 +66,8 @@ class Walk {
 
  private:
   bool Unexpected();
+  // Until's wait; the screen seen is kept under name when keep is set.
+  bool Wait(const std::string& name, const Sight& sight, int ms, bool keep);
   std::unique_ptr<test::XvfbServer> server_;
   std::unique_ptr<XScreen> screen_;
   std::unique_ptr<GameProcess> game_;

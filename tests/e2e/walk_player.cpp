@@ -1,0 +1,268 @@
+#include "walk_player.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "walk_sights.h"
+
+namespace hv::e2e {
+
+namespace {
+
+// The tactical view: 14 x 14 cells of 42 pixels, the first cell's corner at (1, 1).
+constexpr int kCell = 42, kViewCells = 14, kViewLeft = 1, kViewTop = 1;
+
+struct Cell {
+  int i = 0, j = 0;  // view column and row, 0..13
+  bool operator==(const Cell&) const = default;
+};
+
+int CellLeft(Cell c) { return kViewLeft + c.i * kCell; }
+int CellTop(Cell c) { return kViewTop + c.j * kCell; }
+int CellCentreX(Cell c) { return CellLeft(c) + kCell / 2; }
+int CellCentreY(Cell c) { return CellTop(c) + kCell / 2; }
+
+bool Is(const QImage& s, int x, int y, QRgb colour) { return s.valid(x, y) && (s.pixel(x, y) & 0xFFFFFFu) == colour; }
+
+constexpr QRgb kAqua = 0x00FFFF, kYellow = 0xFFFF00, kNavy = 0x000080, kRed = 0xFF0000, kBlack = 0x000000,
+               kSilver = 0xC0C0C0;
+
+// The strip along the foot of the battle window: a navy box for every live unit, silver once
+// it has acted.
+struct Strip {
+  int live = 0, acted = 0;
+  bool operator==(const Strip&) const = default;
+};
+
+Strip ReadStrip(const QImage& s) {
+  Strip strip;
+  for (int n = 1; n <= 49; ++n) {
+    const int x = 12 * n + 1, y = 595;
+    if (Is(s, x, y, kNavy)) {
+      ++strip.live;
+    } else if (Is(s, x, y, kSilver)) {
+      ++strip.live;
+      ++strip.acted;
+    } else {
+      break;
+    }
+  }
+  return strip;
+}
+
+// A button of the status panel shows its caption in black while it can be pressed, greyed when not.
+bool CaptionBlack(const QImage& s, int left, int top, int width, int height) {
+  int dark = 0;
+  for (int y = top + 3; y < top + height - 3; ++y)
+    for (int x = left + 4; x < left + width - 4; ++x)
+      if (s.valid(x, y) && qRed(s.pixel(x, y)) < 70 && qGreen(s.pixel(x, y)) < 70 && qBlue(s.pixel(x, y)) < 70) ++dark;
+  return dark >= 6;
+}
+bool HQLit(const QImage& s) { return CaptionBlack(s, 748, 470, 44, 17); }
+bool ViewSwitchLit(const QImage& s) { return CaptionBlack(s, 706, 470, 39, 17); }
+
+// The navy square with a yellow border at the top left of the cell of the unit whose turn it is;
+// it blinks.
+bool SelectionSquare(const QImage& s, Cell c) {
+  const int x = CellLeft(c), y = CellTop(c);
+  return Is(s, x, y, kYellow) && Is(s, x + 5, y + 5, kYellow) && Is(s, x + 2, y + 2, kNavy) && Is(s, x + 3, y + 3, kNavy);
+}
+
+// The aqua dot in the middle of a cell the unit can reach.
+bool InRange(const QImage& s, Cell c) {
+  const int x = CellLeft(c) + 19, y = CellTop(c) + 19;
+  return Is(s, x, y, kAqua) && Is(s, x + 2, y + 2, kAqua);
+}
+
+// An enemy unit in sight shows its shield as red 2 x 2 pips on a black strip.
+bool EnemyPips(const QImage& s, Cell c) {
+  const int left = CellLeft(c), top = CellTop(c);
+  for (int y = top; y < top + kCell - 2; ++y)
+    for (int x = left; x < left + kCell - 1; ++x)
+      if (Is(s, x, y, kRed) && Is(s, x + 1, y, kRed) && Is(s, x, y + 1, kRed) && Is(s, x + 1, y + 1, kRed) &&
+          Is(s, x, y + 2, kBlack) && Is(s, x + 1, y + 2, kBlack))
+        return true;
+  return false;
+}
+
+template <typename Test>
+std::vector<Cell> CellsWhere(Test test) {
+  std::vector<Cell> cells;
+  for (int j = 0; j < kViewCells; ++j)
+    for (int i = 0; i < kViewCells; ++i)
+      if (test(Cell{i, j})) cells.push_back({i, j});
+  return cells;
+}
+
+// Where the enemy lies from the own forces, read from the mini-map: from the middle of the aqua
+// squares (own units and stations) to the red square (enemy stations and units in sight) nearest it.
+std::optional<QPoint> TowardTheEnemy(const QImage& s) {
+  long ax = 0, ay = 0, an = 0;
+  std::vector<QPoint> red;
+  for (int y = 3; y < 203; ++y)
+    for (int x = 591; x < 797; ++x) {
+      if (Is(s, x, y, kAqua)) {
+        ax += x;
+        ay += y;
+        ++an;
+      } else if (Is(s, x, y, kRed)) {
+        red.emplace_back(x, y);
+      }
+    }
+  if (an == 0 || red.empty()) return std::nullopt;
+  const QPoint own(static_cast<int>(ax / an), static_cast<int>(ay / an));
+  const QPoint nearest = *std::min_element(red.begin(), red.end(), [&](QPoint a, QPoint b) {
+    return (a - own).manhattanLength() < (b - own).manhattanLength();
+  });
+  if (nearest == own) return std::nullopt;
+  return nearest - own;
+}
+
+enum class Step { Busy, EndOfMission, TurnNotice, Notice, FireWait, UnitTurn };
+
+Step Read(const QImage& s) {
+  if (EndOfMissionShown(s)) return Step::EndOfMission;
+  const bool hq = HQLit(s), viewSwitch = ViewSwitchLit(s);
+  // A window over the battle greys every button of it.
+  if (!hq && !viewSwitch) return TurnNoticeShown(s) ? Step::TurnNotice : Step::Notice;
+  const Strip strip = ReadStrip(s);
+  if (strip.acted >= strip.live) return Step::Busy;  // the enemy's phase, or not drawn yet
+  if (!hq) return Step::FireWait;
+  return Step::UnitTurn;
+}
+
+constexpr int kStandX = 613, kStandY = 478;
+// A click here closes a notice; the map under it is not touched while one is up.
+constexpr int kNoticeX = 300, kNoticeY = 250;
+
+}  // namespace
+
+bool EndOfMissionShown(const QImage& s) {
+  // The OK button's face, its dark caption, and not the battle's grey strip along the foot.
+  if (!Light(s, 728, 8) || !Light(s, 792, 27) || !Light(s, 740, 17)) return false;
+  bool caption = false;
+  for (int x = 752; x < 770 && !caption; ++x) caption = qGray(s.pixel(x, 17)) < 80;
+  return caption && !Is(s, 2, 594, 0x808080) && !MenuShown(s);
+}
+
+bool UnitTurnShown(const QImage& s) { return Read(s) == Step::UnitTurn; }
+
+bool WalkPlayer::Fail(const std::string& why) {
+  why_ = why + " (turn " + std::to_string(turns_) + ", " + std::to_string(orders_given_) + " orders, " +
+         std::to_string(shots_) + " shots)";
+  return false;
+}
+
+bool WalkPlayer::PlayToEnd(int turnCap) {
+  XScreen& screen = walk_.screen();
+  for (;;) {
+    Step step = Step::Busy;
+    QImage seen;
+    const Sight next = [&](const QImage& s) {
+      step = Read(s);
+      seen = s;
+      return step != Step::Busy;
+    };
+    // A whole enemy phase passes inside this wait.
+    if (!walk_.Watch("the battle's next step", next, 180000)) return Fail(walk_.Why());
+    switch (step) {
+      case Step::EndOfMission:
+        if (!walk_.Until("end-of-mission", EndOfMissionShown)) return Fail(walk_.Why());
+        return true;
+      case Step::TurnNotice:
+        if (++turns_ > turnCap) return Fail("the battle did not end within " + std::to_string(turnCap) + " turns");
+        if (!walk_.Until("turn-" + std::to_string(turns_), TurnNoticeShown)) return Fail(walk_.Why());
+        screen.Click(kNoticeX, kNoticeY);
+        if (!walk_.Watch("the turn notice closed", Not(TurnNoticeShown))) return Fail(walk_.Why());
+        break;
+      case Step::Notice:
+        if (!walk_.Until("notice-turn-" + std::to_string(turns_), [](const QImage& s) { return Read(s) == Step::Notice; }))
+          return Fail(walk_.Why());
+        screen.Click(kNoticeX, kNoticeY);
+        if (!walk_.Watch("the notice closed", [](const QImage& s) { return Read(s) != Step::Notice; }))
+          return Fail(walk_.Why());
+        break;
+      case Step::FireWait:
+        if (!FireAtAContact(seen)) return false;
+        break;
+      case Step::UnitTurn:
+        if (!GiveOrder(seen)) return false;
+        break;
+      case Step::Busy:
+        break;
+    }
+  }
+}
+
+bool WalkPlayer::GiveOrder(const QImage& first) {
+  XScreen& screen = walk_.screen();
+  const Strip before = ReadStrip(first);
+  // The square blinks: a few looks find its phase.
+  std::optional<Cell> unit;
+  QImage s = first;
+  for (int look = 0; look < 8 && !unit; ++look) {
+    if (look > 0) {
+      ::usleep(150 * 1000);
+      s = screen.Grab();
+    }
+    const std::vector<Cell> squares = CellsWhere([&](Cell c) { return SelectionSquare(s, c); });
+    if (!squares.empty()) unit = squares.front();
+  }
+  std::optional<Cell> target;
+  const std::optional<QPoint> heading = orders_ == Orders::Advance ? TowardTheEnemy(s) : std::nullopt;
+  if (unit && heading) {
+    // The reachable cell farthest along the heading, the nearest to its line among equals.
+    long best = 0;
+    for (Cell c : CellsWhere([&](Cell c) { return InRange(s, c); })) {
+      const long dx = c.i - unit->i, dy = c.j - unit->j;
+      const long along = dx * heading->x() + dy * heading->y();
+      const long across = std::labs(dx * heading->y() - dy * heading->x());
+      const long score = along * 1000 - across;
+      if (along > 0 && (!target || score > best)) {
+        best = score;
+        target = c;
+      }
+    }
+  }
+  ++orders_given_;
+  const auto orderTaken = [&](const QImage& now) { return ReadStrip(now) != before || Read(now) != Step::UnitTurn; };
+  bool moving = false;
+  if (target) {
+    screen.Click(CellCentreX(*target), CellCentreY(*target), 3);
+    // The range goes off as the unit sets out; a move the game refused leaves it on.
+    const Cell to = *target;
+    moving = walk_.Watch("the move", [&](const QImage& now) { return !InRange(now, to) || orderTaken(now); }, 3000);
+  }
+  if (!moving) screen.Click(kStandX, kStandY);
+  if (!walk_.Watch("the order carried out", orderTaken, 120000)) return Fail(walk_.Why());
+  return true;
+}
+
+bool WalkPlayer::FireAtAContact(const QImage& s) {
+  XScreen& screen = walk_.screen();
+  std::vector<Cell> contacts = CellsWhere([&](Cell c) { return EnemyPips(s, c); });
+  std::optional<Cell> unit;
+  for (Cell c : CellsWhere([&](Cell c) { return SelectionSquare(s, c); })) unit = c;
+  if (unit) {
+    std::stable_sort(contacts.begin(), contacts.end(), [&](Cell a, Cell b) {
+      return std::max(std::abs(a.i - unit->i), std::abs(a.j - unit->j)) <
+             std::max(std::abs(b.i - unit->i), std::abs(b.j - unit->j));
+    });
+  }
+  for (Cell c : contacts) {
+    const QImage before = screen.Grab();
+    screen.Click(CellCentreX(c), CellCentreY(c), 3);
+    // A shot changes the contact's cell: the explosion, fewer pips, or the wreck gone.
+    if (walk_.Watch("the shot", Differs(before, CellLeft(c), CellTop(c), kCell, kCell), 4000)) {
+      ++shots_;
+      return true;
+    }
+  }
+  return Fail("the game waits for fire orders, but no contact on the screen could be fired at");
+}
+
+}  // namespace hv::e2e
