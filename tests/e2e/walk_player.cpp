@@ -98,28 +98,81 @@ std::vector<Cell> CellsWhere(Test test) {
   return cells;
 }
 
-// Where the enemy lies from the own forces, read from the mini-map: from the middle of the aqua
-// squares (own units and stations) to the red square (enemy stations and units in sight) nearest it.
-std::optional<QPoint> TowardTheEnemy(const QImage& s) {
-  long ax = 0, ay = 0, an = 0;
-  std::vector<QPoint> red;
-  for (int y = 3; y < 203; ++y)
-    for (int x = 591; x < 797; ++x) {
-      if (Is(s, x, y, kAqua)) {
-        ax += x;
-        ay += y;
-        ++an;
-      } else if (Is(s, x, y, kRed)) {
-        red.emplace_back(x, y);
+// The mini-map, 2 to 4 pixels a cell, in the panel at the top right.
+constexpr int kMiniLeft = 591, kMiniTop = 3, kMiniRight = 797, kMiniBottom = 203;
+
+// The view's frame on the mini-map is drawn in red not-xor: over each colour of the mini-map it
+// shows as that colour's opposite (over black as aqua).
+bool FrameColour(QRgb c) {
+  for (QRgb under : {0x000000u, 0x008000u, 0x484848u, 0x808080u, 0xFF0000u, 0xFFFF00u, 0xC0C0C0u})
+    if ((c & 0xFFFFFFu) == (~(kRed ^ under) & 0xFFFFFFu)) return true;
+  return false;
+}
+
+struct Frame {
+  QPoint corner;  // of the view's first cell
+  int scale = 0;  // pixels a cell
+};
+
+// The 14 x 14-cell frame: a square outline of frame colours, 14 cells of the scale a side.
+std::optional<Frame> FindFrame(const QImage& s) {
+  for (int scale : {4, 3, 2}) {
+    const int side = kViewCells * scale;
+    for (int y = kMiniTop; y + side <= kMiniBottom; ++y)
+      for (int x = kMiniLeft; x + side <= kMiniRight; ++x) {
+        if (!FrameColour(s.pixel(x, y)) || !FrameColour(s.pixel(x + side - 1, y)) ||
+            !FrameColour(s.pixel(x, y + side - 1)) || !FrameColour(s.pixel(x + side - 1, y + side - 1)))
+          continue;
+        int misses = 0;
+        for (int k = 0; k < side && misses <= side / 8; ++k)
+          misses += !FrameColour(s.pixel(x + k, y)) + !FrameColour(s.pixel(x + k, y + side - 1)) +
+                    !FrameColour(s.pixel(x, y + k)) + !FrameColour(s.pixel(x + side - 1, y + k));
+        if (misses <= side / 8) return Frame{{x, y}, scale};
       }
+  }
+  return std::nullopt;
+}
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The enemy's marks on the mini-map as view cells (outside 0..13 when out of the view): red
+// squares, the major stations among them ringed or outlined in yellow.
+struct EnemyMarks {
+  std::vector<Cell> majors, others;
+};
+
+EnemyMarks ReadEnemyMarks(const QImage& s, const Frame& f) {
+  EnemyMarks marks;
+  for (int y = kMiniTop; y < kMiniBottom; ++y)
+    for (int x = kMiniLeft; x < kMiniRight; ++x) {
+      if (!Is(s, x, y, kRed)) continue;
+      bool major = false;
+      for (int dy = -f.scale - 1; dy <= f.scale + 1 && !major; ++dy)
+        for (int dx = -f.scale - 1; dx <= f.scale + 1 && !major; ++dx) major = Is(s, x + dx, y + dy, kYellow);
+      const Cell c{FloorDiv(x - f.corner.x(), f.scale), FloorDiv(y - f.corner.y(), f.scale)};
+      std::vector<Cell>& list = major ? marks.majors : marks.others;
+      if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
     }
-  if (an == 0 || red.empty()) return std::nullopt;
-  const QPoint own(static_cast<int>(ax / an), static_cast<int>(ay / an));
-  const QPoint nearest = *std::min_element(red.begin(), red.end(), [&](QPoint a, QPoint b) {
-    return (a - own).manhattanLength() < (b - own).manhattanLength();
-  });
-  if (nearest == own) return std::nullopt;
-  return nearest - own;
+  return marks;
+}
+
+int Distance(Cell a, Cell b) { return std::max(std::abs(a.i - b.i), std::abs(a.j - b.j)); }
+int SquaredDistance(Cell a, Cell b) { return (a.i - b.i) * (a.i - b.i) + (a.j - b.j) * (a.j - b.j); }
+
+// The reachable cell nearest the enemy's nearest major station (any mark of the enemy when none
+// is left); none when no move brings the unit nearer.
+std::optional<Cell> MoveTowardTheEnemy(const QImage& s, Cell unit) {
+  const std::optional<Frame> frame = FindFrame(s);
+  if (!frame) return std::nullopt;
+  const EnemyMarks marks = ReadEnemyMarks(s, *frame);
+  const std::vector<Cell>& goals = marks.majors.empty() ? marks.others : marks.majors;
+  if (goals.empty()) return std::nullopt;
+  const Cell goal = *std::min_element(goals.begin(), goals.end(),
+                                      [&](Cell a, Cell b) { return Distance(a, unit) < Distance(b, unit); });
+  std::optional<Cell> best;
+  for (Cell c : CellsWhere([&](Cell c) { return InRange(s, c); }))
+    if (SquaredDistance(c, goal) < SquaredDistance(best.value_or(unit), goal)) best = c;
+  return best;
 }
 
 enum class Step { Busy, EndOfMission, TurnNotice, Notice, FireWait, UnitTurn };
@@ -213,21 +266,7 @@ bool WalkPlayer::GiveOrder(const QImage& first) {
     if (!squares.empty()) unit = squares.front();
   }
   std::optional<Cell> target;
-  const std::optional<QPoint> heading = orders_ == Orders::Advance ? TowardTheEnemy(s) : std::nullopt;
-  if (unit && heading) {
-    // The reachable cell farthest along the heading, the nearest to its line among equals.
-    long best = 0;
-    for (Cell c : CellsWhere([&](Cell c) { return InRange(s, c); })) {
-      const long dx = c.i - unit->i, dy = c.j - unit->j;
-      const long along = dx * heading->x() + dy * heading->y();
-      const long across = std::labs(dx * heading->y() - dy * heading->x());
-      const long score = along * 1000 - across;
-      if (along > 0 && (!target || score > best)) {
-        best = score;
-        target = c;
-      }
-    }
-  }
+  if (unit && orders_ == Orders::Advance) target = MoveTowardTheEnemy(s, *unit);
   ++orders_given_;
   const auto orderTaken = [&](const QImage& now) { return ReadStrip(now) != before || Read(now) != Step::UnitTurn; };
   bool moving = false;
@@ -248,10 +287,8 @@ bool WalkPlayer::FireAtAContact(const QImage& s) {
   std::optional<Cell> unit;
   for (Cell c : CellsWhere([&](Cell c) { return SelectionSquare(s, c); })) unit = c;
   if (unit) {
-    std::stable_sort(contacts.begin(), contacts.end(), [&](Cell a, Cell b) {
-      return std::max(std::abs(a.i - unit->i), std::abs(a.j - unit->j)) <
-             std::max(std::abs(b.i - unit->i), std::abs(b.j - unit->j));
-    });
+    std::stable_sort(contacts.begin(), contacts.end(),
+                     [&](Cell a, Cell b) { return Distance(a, *unit) < Distance(b, *unit); });
   }
   for (Cell c : contacts) {
     const QImage before = screen.Grab();

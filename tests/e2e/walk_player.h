@@ -21,7 +21,7 @@ class WalkPlayer {
  public:
   enum class Orders {
     Stand,    // every unit stands and scans
-    Advance,  // every unit moves as far as its range goes toward the enemy's marks on the mini-map
+    Advance,  // every unit moves toward the enemy's nearest major station (or mark) on the mini-map
   };
   explicit WalkPlayer(Walk& walk, Orders orders = Orders::Advance) : walk_(walk), orders_(orders) {}
 
