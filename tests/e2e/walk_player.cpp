@@ -175,6 +175,12 @@ std::optional<Cell> MoveTowardTheEnemy(const QImage& s, Cell unit) {
   return best;
 }
 
+// The banner of the phases over the foot of the status panel: navy at the player's phase end, red
+// for the enemy's phase.
+bool PhaseBanner(const QImage& s) {
+  return (Is(s, 592, 580, kRed) && Is(s, 788, 593, kRed)) || (Is(s, 592, 580, kNavy) && Is(s, 788, 593, kNavy));
+}
+
 enum class Step { Busy, EndOfMission, TurnNotice, Notice, FireWait, UnitTurn };
 
 Step Read(const QImage& s) {
@@ -182,9 +188,11 @@ Step Read(const QImage& s) {
   const bool hq = HQLit(s), viewSwitch = ViewSwitchLit(s);
   // A window over the battle greys every button of it.
   if (!hq && !viewSwitch) return TurnNoticeShown(s) ? Step::TurnNotice : Step::Notice;
+  if (PhaseBanner(s)) return Step::Busy;
+  // The wait greys the HQ button alone; the last unit of a turn waits with the strip all acted.
+  if (!hq) return Step::FireWait;
   const Strip strip = ReadStrip(s);
   if (strip.acted >= strip.live) return Step::Busy;  // the enemy's phase, or not drawn yet
-  if (!hq) return Step::FireWait;
   return Step::UnitTurn;
 }
 
