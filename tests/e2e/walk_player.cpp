@@ -114,23 +114,30 @@ struct Frame {
   int scale = 0;  // pixels a cell
 };
 
-// The 14 x 14-cell frame: a square outline of frame colours, 14 cells of the scale a side.
+// The 14 x 14-cell frame: the square outline of 14 cells of the scale a side that shows the most
+// frame colours, at least three in four (over own units the frame turns black).
 std::optional<Frame> FindFrame(const QImage& s) {
+  std::optional<Frame> best;
+  double bestShare = 0.75;
   for (int scale : {4, 3, 2}) {
     const int side = kViewCells * scale;
     for (int y = kMiniTop; y + side <= kMiniBottom; ++y)
       for (int x = kMiniLeft; x + side <= kMiniRight; ++x) {
-        if (!FrameColour(s.pixel(x, y)) || !FrameColour(s.pixel(x + side - 1, y)) ||
-            !FrameColour(s.pixel(x, y + side - 1)) || !FrameColour(s.pixel(x + side - 1, y + side - 1)))
-          continue;
-        int misses = 0;
-        for (int k = 0; k < side && misses <= side / 8; ++k)
-          misses += !FrameColour(s.pixel(x + k, y)) + !FrameColour(s.pixel(x + k, y + side - 1)) +
-                    !FrameColour(s.pixel(x, y + k)) + !FrameColour(s.pixel(x + side - 1, y + k));
-        if (misses <= side / 8) return Frame{{x, y}, scale};
+        const int corners = FrameColour(s.pixel(x, y)) + FrameColour(s.pixel(x + side - 1, y)) +
+                            FrameColour(s.pixel(x, y + side - 1)) + FrameColour(s.pixel(x + side - 1, y + side - 1));
+        if (corners < 2) continue;
+        int hits = 0;
+        for (int k = 0; k < side; ++k)
+          hits += FrameColour(s.pixel(x + k, y)) + FrameColour(s.pixel(x + k, y + side - 1)) +
+                  FrameColour(s.pixel(x, y + k)) + FrameColour(s.pixel(x + side - 1, y + k));
+        const double share = hits / (4.0 * side);
+        if (share > bestShare) {
+          bestShare = share;
+          best = Frame{{x, y}, scale};
+        }
       }
   }
-  return std::nullopt;
+  return best;
 }
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
