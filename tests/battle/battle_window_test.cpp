@@ -13,15 +13,13 @@
 #include <string>
 
 #include "application.h"
-#include "battle_fixture.h"
+#include "battle_window_fixture.h"
 #include "dialogs.h"
 #include "display_mode.h"
 #include "game_folder.h"
 #include "map_geometry.h"
 #include "mission_end.h"
 #include "mission_goals.h"
-#include "objectives.h"
-#include "picture_cache.h"
 #include "scratch_folder.h"
 #include "screen_host.h"
 #include "test_pictures.h"
@@ -47,26 +45,11 @@ class NoticeHost : public ScreenHost {
   TForm1& battle_;
 };
 
-class BattleWindowTest : public test::BattleFixture {
+class BattleWindowTest : public test::BattleWindowFixture<NoticeHost> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
-    SetHost(&screen);
-    Objectives[1].Kind = ObjectiveDestroyAll;
-    Objectives[1].Minor = 30;
-    Place(PlayerUnitBase + 1, 43, 5, 5);
-    Place(PlayerUnitBase + 2, 43, 8, 6);
-    Place(EnemyUnitBase + 1, 43, 25, 25);
-  }
-  void TearDown() override {
-    battle.form.Hide();
-    SetHost(nullptr);
-    ClearPictureCache();
-    ClearTerminated();
-    CurrentView = ViewMode::Tactical;
-    BattleFixture::TearDown();
+    BattleWindowFixture::SetUp();
+    TwoAgainstOne();
   }
   // A copy of the game's pictures without one of them.
   void UsePicturesWithout(const std::string& missing) {
@@ -77,11 +60,7 @@ class BattleWindowTest : public test::BattleFixture {
   }
   Color MapPixel(int x, int y) { return battle.EKR.GetCanvas().Pixel(x, y); }
 
-  DialogScript dialogs;
-  test::TestPictures pictures;
   test::ScratchFolder scratch{"battle_window"};
-  TForm1 battle;
-  NoticeHost screen{battle};
 };
 
 TEST_F(BattleWindowTest, ANewBattleStartsOnceThoughTheTurnNoticeActivatesTheWindowAgain) {
