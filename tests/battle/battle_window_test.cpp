@@ -16,6 +16,7 @@
 #include "battle_window_fixture.h"
 #include "dialogs.h"
 #include "display_mode.h"
+#include "fake_display.h"
 #include "game_folder.h"
 #include "map_geometry.h"
 #include "mission_end.h"
@@ -230,19 +231,8 @@ TEST_F(BattleWindowTest, AltF4EndsTheMissionAndTheProgram) {
   EXPECT_FALSE(battle.CardBitmapsMade);
 }
 
-// A display that counts the returns to the desktop's own mode.
-class CountingDisplay : public DisplayBackend {
- public:
-  DisplayMode CurrentMode() override { return {800, 600, 32, 60000, 1}; }
-  double PixelsPerInch() override { return 96; }
-  std::vector<DisplayMode> Modes() override { return {CurrentMode()}; }
-  bool ChangeMode(std::size_t) override { return true; }
-  void RestoreEarlierMode() override { ++restores; }
-  int restores = 0;
-};
-
 TEST_F(BattleWindowTest, AltF4PutsBackTheDesktopsModeOnlyWhenTheStartUpChangedIt) {
-  CountingDisplay display;
+  test::FakeDisplay display{{DisplayMode{800, 600, 32, 60000, 1}}, 0};
   SetDisplayBackend(&display);
   for (int changed : {0, 1}) {
     SCOPED_TRACE(changed);
@@ -251,7 +241,7 @@ TEST_F(BattleWindowTest, AltF4PutsBackTheDesktopsModeOnlyWhenTheStartUpChangedIt
     battle.form.Show();
     QTest::keyPress(test::WindowOf(battle.EKR), Qt::Key_F4, Qt::AltModifier);
     QTest::keyRelease(test::WindowOf(battle.EKR), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_EQ(display.restores, changed);
+    EXPECT_EQ(display.log, std::vector<std::string>(static_cast<std::size_t>(changed), "RestoreEarlierMode"));
   }
   DisplayModeChanged = 0;
   SetDisplayBackend(nullptr);
