@@ -115,20 +115,22 @@ TEST_F(WalkTest, OrdersFireScrollingAndTheViewSwitchOnTheFirstTurnOfAMission) {
 
   // A group: the rubber band from the empty cell (28, 28) over (25..28, 28..31) takes the cruiser
   // (25, 29..30), the light cruiser (27, 29..30) and the stealth ship (28, 30); the card panel
-  // shows the group. A right click on (29, 32) moves it, keeping its shape round the target: the
-  // nearest first, the cruiser last.
+  // shows the group. A right click on (23, 32) moves it, keeping its shape round the target, to
+  // (22, 32), (24, 32) and (25, 33): out of the radar reach of the artillery on the gun pad and of
+  // the guns that the set-up puts at random round the computer's station (33, 30).
   before = screen().Grab();
   screen().Drag(CellX(28), CellY(28), CellX(25), CellY(31));
   ASSERT_TRUE(walk().Until("group-selected", Both(Differs(before, card), Both(ShipIn(25, 30), ShipIn(27, 30)))))
       << walk().Why();
   before = screen().Grab();
-  screen().Click(CellX(29), CellY(32), 3);
+  screen().Click(CellX(23), CellY(32), 3);
   ASSERT_TRUE(walk().Until("group-moved",
                            [&](const QImage& s) {
                              for (const auto& [x, y] : {std::pair{25, 29}, std::pair{25, 30}, std::pair{27, 29},
                                                         std::pair{27, 30}})
                                if (ShipIn(x, y)(s)) return false;
-                             return Differs(before, CellArea(28, 30))(s) && Enabled(hqCaption)(s);
+                             // The next unit to act stands off this view, which then moves to it.
+                             return !FrameAt(originX, originY)(s) && Enabled(hqCaption)(s);
                            },
                            60000))
       << walk().Why();
