@@ -114,22 +114,34 @@ struct Frame {
   int scale = 0;  // pixels a cell
 };
 
+// The frame colours of the panel, looked up once.
+class FramePixels {
+ public:
+  explicit FramePixels(const QImage& s) : on_(kMiniWidth * kMiniHeight) {
+    for (int y = 0; y < kMiniHeight; ++y)
+      for (int x = 0; x < kMiniWidth; ++x) on_[y * kMiniWidth + x] = FrameColour(s.pixel(kMiniLeft + x, kMiniTop + y));
+  }
+  int operator()(int x, int y) const { return on_[(y - kMiniTop) * kMiniWidth + (x - kMiniLeft)] ? 1 : 0; }
+
+ private:
+  static constexpr int kMiniWidth = kMiniRight - kMiniLeft, kMiniHeight = kMiniBottom - kMiniTop;
+  std::vector<bool> on_;
+};
+
 // The 14 x 14-cell frame: the square outline of 14 cells of the scale a side that shows the most
 // frame colours, at least three in four (over own units the frame turns black).
 std::optional<Frame> FindFrame(const QImage& s) {
+  const FramePixels on(s);
   std::optional<Frame> best;
   double bestShare = 0.75;
   for (int scale : {4, 3, 2}) {
     const int side = kViewCells * scale;
     for (int y = kMiniTop; y + side <= kMiniBottom; ++y)
       for (int x = kMiniLeft; x + side <= kMiniRight; ++x) {
-        const int corners = FrameColour(s.pixel(x, y)) + FrameColour(s.pixel(x + side - 1, y)) +
-                            FrameColour(s.pixel(x, y + side - 1)) + FrameColour(s.pixel(x + side - 1, y + side - 1));
-        if (corners < 2) continue;
+        const int last = side - 1;
+        if (on(x, y) + on(x + last, y) + on(x, y + last) + on(x + last, y + last) < 2) continue;
         int hits = 0;
-        for (int k = 0; k < side; ++k)
-          hits += FrameColour(s.pixel(x + k, y)) + FrameColour(s.pixel(x + k, y + side - 1)) +
-                  FrameColour(s.pixel(x, y + k)) + FrameColour(s.pixel(x + side - 1, y + k));
+        for (int k = 0; k < side; ++k) hits += on(x + k, y) + on(x + k, y + last) + on(x, y + k) + on(x + last, y + k);
         const double share = hits / (4.0 * side);
         if (share > bestShare) {
           bestShare = share;
@@ -138,6 +150,15 @@ std::optional<Frame> FindFrame(const QImage& s) {
       }
   }
   return best;
+}
+
+// The mini-map's box: what is not the panel's colour around it.
+QRect MiniMapBox(const QImage& s) {
+  QRect box;
+  for (int y = kMiniTop; y < kMiniBottom; ++y)
+    for (int x = kMiniLeft; x < kMiniRight; ++x)
+      if (!Is(s, x, y, 0x343750)) box |= QRect(x, y, 1, 1);
+  return box;
 }
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -219,7 +240,8 @@ bool EndOfMissionShown(const QImage& s) {
 
 bool UnitTurnShown(const QImage& s) { return Read(s) == Step::UnitTurn; }
 
-bool WalkPlayer::Fail(const std::string& why) {
+bool WalkPlayer::Fail(std::string why) {
+  walk_.Until("player-stopped", [](const QImage&) { return true; }, 1000);
   why_ = why + " (turn " + std::to_string(turns_) + ", " + std::to_string(orders_given_) + " orders, " +
          std::to_string(shots_) + " shots)";
   return false;
@@ -266,22 +288,56 @@ bool WalkPlayer::PlayToEnd(int turnCap) {
   }
 }
 
-bool WalkPlayer::GiveOrder(const QImage& first) {
-  XScreen& screen = walk_.screen();
-  const Strip before = ReadStrip(first);
-  // The square blinks: a few looks find its phase.
-  std::optional<Cell> unit;
-  QImage s = first;
-  for (int look = 0; look < 8 && !unit; ++look) {
+namespace {
+
+// The cell of the unit whose turn it is, from a few looks (its square blinks); s is the last look.
+std::optional<Cell> FindUnit(XScreen& screen, QImage& s) {
+  for (int look = 0; look < 8; ++look) {
     if (look > 0) {
       ::usleep(150 * 1000);
       s = screen.Grab();
     }
     const std::vector<Cell> squares = CellsWhere([&](Cell c) { return SelectionSquare(s, c); });
-    if (!squares.empty()) unit = squares.front();
+    if (!squares.empty()) return squares.front();
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool WalkPlayer::CentreOn(QImage& s, int i, int j) {
+  const Cell unit{i, j};
+  const std::optional<Frame> frame = FindFrame(s);
+  if (!frame) return false;
+  // Only a unit near an edge of the view that can scroll further is worth it.
+  const QRect box = MiniMapBox(s);
+  const int side = kViewCells * frame->scale;
+  const bool scrolls = (unit.i < 4 && frame->corner.x() > box.left()) ||
+                       (unit.i > kViewCells - 5 && frame->corner.x() + side <= box.right()) ||
+                       (unit.j < 4 && frame->corner.y() > box.top()) ||
+                       (unit.j > kViewCells - 5 && frame->corner.y() + side <= box.bottom());
+  if (!scrolls) return false;
+  walk_.screen().Click(frame->corner.x() + unit.i * frame->scale + frame->scale / 2,
+                       frame->corner.y() + unit.j * frame->scale + frame->scale / 2);
+  const bool moved = walk_.Watch("the view centred", [&](const QImage& now) {
+    const std::optional<Frame> f = FindFrame(now);
+    return f && f->corner != frame->corner;
+  }, 5000);
+  s = walk_.screen().Grab();
+  return moved;
+}
+
+bool WalkPlayer::GiveOrder(const QImage& first) {
+  XScreen& screen = walk_.screen();
+  const Strip before = ReadStrip(first);
+  QImage s = first;
+  std::optional<Cell> unit = FindUnit(screen, s);
   std::optional<Cell> target;
-  if (unit && orders_ == Orders::Advance) target = MoveTowardTheEnemy(s, *unit);
+  if (unit && orders_ == Orders::Advance) {
+    // The range shows only inside the view: the view is centred on the unit first.
+    if (CentreOn(s, unit->i, unit->j)) unit = FindUnit(screen, s);
+    if (unit) target = MoveTowardTheEnemy(s, *unit);
+  }
   ++orders_given_;
   const auto orderTaken = [&](const QImage& now) { return ReadStrip(now) != before || Read(now) != Step::UnitTurn; };
   bool moving = false;
@@ -296,20 +352,39 @@ bool WalkPlayer::GiveOrder(const QImage& first) {
   return true;
 }
 
-bool WalkPlayer::FireAtAContact(const QImage& s) {
+bool WalkPlayer::FireAtAContact(const QImage& first) {
   XScreen& screen = walk_.screen();
-  std::vector<Cell> contacts = CellsWhere([&](Cell c) { return EnemyPips(s, c); });
-  std::optional<Cell> unit;
-  for (Cell c : CellsWhere([&](Cell c) { return SelectionSquare(s, c); })) unit = c;
-  if (unit) {
-    std::stable_sort(contacts.begin(), contacts.end(),
-                     [&](Cell a, Cell b) { return Distance(a, *unit) < Distance(b, *unit); });
-  }
-  for (Cell c : contacts) {
+  QImage s = first;
+  std::optional<Cell> unit = FindUnit(screen, s);
+  // The scan reaches three cells out, maybe past the edge of the view.
+  if (unit && CentreOn(s, unit->i, unit->j)) unit = FindUnit(screen, s);
+  // The contacts' cells first; then their neighbours (the scanner may see only the rear cell of a
+  // two-cell ship, which shows no pips); then every cell the scanner's radar reaches.
+  std::vector<Cell> tries = CellsWhere([&](Cell c) { return EnemyPips(s, c); });
+  const std::size_t contacts = tries.size();
+  for (std::size_t k = 0; k < contacts; ++k)
+    for (Cell n : CellsWhere([&](Cell c) { return Distance(c, tries[k]) == 1; })) tries.push_back(n);
+  if (unit)
+    for (Cell n : CellsWhere([&](Cell c) { return Distance(c, *unit) >= 1 && Distance(c, *unit) <= 3; }))
+      tries.push_back(n);
+  std::vector<Cell> tried;
+  for (Cell c : tries) {
+    if (std::find(tried.begin(), tried.end(), c) != tried.end()) continue;
+    tried.push_back(c);
     const QImage before = screen.Grab();
     screen.Click(CellCentreX(c), CellCentreY(c), 3);
-    // A shot changes the contact's cell: the explosion, fewer pips, or the wreck gone.
-    if (walk_.Watch("the shot", Differs(before, CellLeft(c), CellTop(c), kCell, kCell), 4000)) {
+    // A shot changes the map: the explosion, fewer pips, or the wreck gone (on the ship's main
+    // cell when its rear cell was fired at). The scanner's own cell only blinks.
+    const Sight shot = [&](const QImage& now) {
+      for (int y = kViewTop; y < kViewTop + kViewCells * kCell; ++y)
+        for (int x = kViewLeft; x < kViewLeft + kViewCells * kCell; ++x)
+          if (now.pixel(x, y) != before.pixel(x, y) &&
+              !(unit && x >= CellLeft(*unit) && x < CellLeft(*unit) + kCell && y >= CellTop(*unit) &&
+                y < CellTop(*unit) + kCell))
+            return true;
+      return false;
+    };
+    if (walk_.Watch("the shot", shot, 1500)) {
       ++shots_;
       return true;
     }

@@ -2,8 +2,8 @@
 // A player for the walks: plays a battle to its end through the windows only, reading the battle
 // window from the screen as a person does: the strip of unit boxes along the foot (live and acted
 // units), the blinking square of the unit whose turn it is, the aqua dots of its move range, the
-// red shield pips of an enemy it can see, the greyed HQ button of the wait for fire orders, and
-// the greyed buttons under a notice.
+// red shield pips of an enemy it can see, the greyed HQ button of the wait for fire orders, the
+// greyed buttons under a notice, and on the mini-map the view's frame and the enemy's red marks.
 #include <QImage>
 
 #include <string>
@@ -36,8 +36,11 @@ class WalkPlayer {
   const std::string& Why() const { return why_; }
 
  private:
-  bool Fail(const std::string& why);
+  // Keeps the screen where the player stopped.
+  bool Fail(std::string why);
   bool GiveOrder(const QImage& s);
+  // Centres the view on the unit by a click on the mini-map; s becomes the screen after it.
+  bool CentreOn(QImage& s, int i, int j);
   bool FireAtAContact(const QImage& s);
 
   Walk& walk_;
