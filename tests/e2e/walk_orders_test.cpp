@@ -182,6 +182,10 @@ TEST_F(WalkTest, TheHQItsWindowsATechnologyAShipAndAnAircraftBoughtAndDeployed) 
 
   screen().Click(hqX, hqY);
   ASSERT_TRUE(walk().Until("hq", hqShown)) << walk().Why();
+  // The roster: a row every 25 pixels from y 72, each with its class code on yellow; the fleet's
+  // 16 live units fill rows 0..15.
+  const auto rosterRow = [](int row) { return AnyNear({10, 72 + 25 * row, 10, 14}, yellow); };
+  ASSERT_TRUE(rosterRow(15)(screen().Grab()) && !rosterRow(16)(screen().Grab())) << "the roster is not of 16 units";
 
   // The fleet list: the order of battle and the losses, each closed with its red OK.
   const Sight fleetShown = AnyNear({618, 3, 175, 33}, red, 60);
@@ -207,7 +211,8 @@ TEST_F(WalkTest, TheHQItsWindowsATechnologyAShipAndAnAircraftBoughtAndDeployed) 
   ASSERT_TRUE(walk().Until("technology-centre-closed", hqShown)) << walk().Why();
 
   // Unit production: an explorer (row 1) and a fighter (row 32, reached by the arrow key), each
-  // taking its price off the points and showing its picture in the row's queue.
+  // taking its price off the points and showing its picture in the row's queue; back in the HQ
+  // the roster lists both.
   OpenFromHQ(walk(), 362, "unit-production", AnyNear({72, 20, 240, 20}, yellow));
   if (HasFatalFailure()) return;
   constexpr Area points{184, 387, 120, 20}, queue{480, 62, 300, 296};
@@ -222,7 +227,8 @@ TEST_F(WalkTest, TheHQItsWindowsATechnologyAShipAndAnAircraftBoughtAndDeployed) 
   screen().Click(300, 423);
   ASSERT_TRUE(walk().Until("fighter-bought", Both(Differs(before, points), Differs(before, queue)))) << walk().Why();
   screen().Click(714, 585);  // FINISH
-  ASSERT_TRUE(walk().Until("unit-production-finished", hqShown, 60000)) << walk().Why();
+  ASSERT_TRUE(walk().Until("unit-production-finished", Both(hqShown, Both(rosterRow(16), rosterRow(17))), 60000))
+      << walk().Why();
 
   OpenFromHQ(walk(), 399, "tutorial", [](const QImage& s) { return Light(s, 747, 72); });
   if (HasFatalFailure()) return;
