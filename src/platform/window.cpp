@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -218,6 +219,11 @@ int Form::ShowModal() {
 void Form::SetModalResult(int r) { modalResult_ = r; }
 
 bool Form::Active() const { return active == this && overlays == 0; }
+
+bool Form::OnScreen() const {
+  const QWindow* w = impl_->widget->windowHandle();
+  return w != nullptr && w->isVisible() && w->isExposed();
+}
 
 void Form::BecomeActive(bool again) {
   if (active == this && !again) return;

@@ -57,6 +57,9 @@ class Form : public Control {
   bool Modal() const { return modal_; }
   // This is the active game window (never while a message box or file dialog is up).
   bool Active() const;
+  // The window system shows the window: a shown window is not on the screen until the event
+  // loop has taken the system's word for it, and nothing drawn before that is seen.
+  bool OnScreen() const;
 
   // Erases the window to its colour and runs OnPaint now, then shows the result.
   void Repaint();

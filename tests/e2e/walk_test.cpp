@@ -42,11 +42,9 @@ TEST_F(WalkTest, TheSplashTheMenuItsWindowsAndTheScoreMailToTheExit) {
   Start("menu");
   ASSERT_TRUE(walk().Started()) << walk().Why();
   XScreen& screen = walk().screen();
-  // The splash's progress bar, filled (blue) or not yet (white) at its left end. On a server
-  // without a window manager the splash is not always painted before the menu comes: the walk
-  // keeps whichever it sees first.
+  // The splash's progress bar, filled (blue) or not yet (white) at its left end, before the menu.
   const Sight splash = [](const QImage& s) { return PixelNear(262, 538, QColor(53, 154, 218))(s) || Light(s, 262, 538); };
-  ASSERT_TRUE(walk().Until("splash-or-menu", [&](const QImage& s) { return splash(s) || MenuShown(s); }, 60000))
+  ASSERT_TRUE(walk().Until("splash", [&](const QImage& s) { return splash(s) && !MenuShown(s); }, 60000))
       << walk().Why();
   ASSERT_TRUE(walk().Until("menu", MenuShown, 60000)) << walk().Why();
 
