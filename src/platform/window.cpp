@@ -64,7 +64,7 @@ class FormWidget : public QWidget {
 
 void ActivateTop() {
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-    if ((*it)->Widget()->isEnabled()) {
+    if ((*it)->TakesInput()) {
       (*it)->BecomeActive();
       return;
     }
@@ -233,11 +233,6 @@ void Form::BecomeActive(bool again) {
   activating_ = true;
   RunHandler(OnActivate);
   activating_ = false;
-}
-
-void Form::BlockForModal(bool block) {
-  modalBlocks_ += block ? 1 : -1;
-  ApplyEnabled();
 }
 
 void Form::RunPaint() {
