@@ -155,8 +155,10 @@ void Form::Show() {
   }
   if (QGuiApplication::platformName() != "offscreen") w->raise();  // offscreen has no stacking
   w->activateWindow();
-  BecomeActive();
+  // The paint is due before the activation runs: a modal window that the activation opens
+  // paints the window under it in its loop.
   Invalidate();
+  BecomeActive();
 }
 
 void Form::Hide() {
