@@ -13,15 +13,14 @@
 #include <string>
 
 #include "application.h"
-#include "battle_fixture.h"
+#include "battle_window_fixture.h"
 #include "dialogs.h"
 #include "display_mode.h"
+#include "fake_display.h"
 #include "game_folder.h"
 #include "map_geometry.h"
 #include "mission_end.h"
 #include "mission_goals.h"
-#include "objectives.h"
-#include "picture_cache.h"
 #include "scratch_folder.h"
 #include "screen_host.h"
 #include "test_pictures.h"
@@ -47,26 +46,11 @@ class NoticeHost : public ScreenHost {
   TForm1& battle_;
 };
 
-class BattleWindowTest : public test::BattleFixture {
+class BattleWindowTest : public test::BattleWindowFixture<NoticeHost> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
-    SetHost(&screen);
-    Objectives[1].Kind = ObjectiveDestroyAll;
-    Objectives[1].Minor = 30;
-    Place(PlayerUnitBase + 1, 43, 5, 5);
-    Place(PlayerUnitBase + 2, 43, 8, 6);
-    Place(EnemyUnitBase + 1, 43, 25, 25);
-  }
-  void TearDown() override {
-    battle.form.Hide();
-    SetHost(nullptr);
-    ClearPictureCache();
-    ClearTerminated();
-    CurrentView = ViewMode::Tactical;
-    BattleFixture::TearDown();
+    BattleWindowFixture::SetUp();
+    TwoAgainstOne();
   }
   // A copy of the game's pictures without one of them.
   void UsePicturesWithout(const std::string& missing) {
@@ -77,11 +61,7 @@ class BattleWindowTest : public test::BattleFixture {
   }
   Color MapPixel(int x, int y) { return battle.EKR.GetCanvas().Pixel(x, y); }
 
-  DialogScript dialogs;
-  test::TestPictures pictures;
   test::ScratchFolder scratch{"battle_window"};
-  TForm1 battle;
-  NoticeHost screen{battle};
 };
 
 TEST_F(BattleWindowTest, ANewBattleStartsOnceThoughTheTurnNoticeActivatesTheWindowAgain) {
@@ -251,19 +231,8 @@ TEST_F(BattleWindowTest, AltF4EndsTheMissionAndTheProgram) {
   EXPECT_FALSE(battle.CardBitmapsMade);
 }
 
-// A display that counts the returns to the desktop's own mode.
-class CountingDisplay : public DisplayBackend {
- public:
-  DisplayMode CurrentMode() override { return {800, 600, 32, 60000, 1}; }
-  double PixelsPerInch() override { return 96; }
-  std::vector<DisplayMode> Modes() override { return {CurrentMode()}; }
-  bool ChangeMode(std::size_t) override { return true; }
-  void RestoreEarlierMode() override { ++restores; }
-  int restores = 0;
-};
-
 TEST_F(BattleWindowTest, AltF4PutsBackTheDesktopsModeOnlyWhenTheStartUpChangedIt) {
-  CountingDisplay display;
+  test::FakeDisplay display{{DisplayMode{800, 600, 32, 60000, 1}}, 0};
   SetDisplayBackend(&display);
   for (int changed : {0, 1}) {
     SCOPED_TRACE(changed);
@@ -272,7 +241,7 @@ TEST_F(BattleWindowTest, AltF4PutsBackTheDesktopsModeOnlyWhenTheStartUpChangedIt
     battle.form.Show();
     QTest::keyPress(test::WindowOf(battle.EKR), Qt::Key_F4, Qt::AltModifier);
     QTest::keyRelease(test::WindowOf(battle.EKR), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_EQ(display.restores, changed);
+    EXPECT_EQ(display.log, std::vector<std::string>(static_cast<std::size_t>(changed), "RestoreEarlierMode"));
   }
   DisplayModeChanged = 0;
   SetDisplayBackend(nullptr);

@@ -10,20 +10,16 @@
 
 #include "U1_GLAVNI.h"
 #include "application.h"
-#include "battle_fixture.h"
+#include "battle_window_fixture.h"
 #include "buttons.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "fire.h"
-#include "game_folder.h"
 #include "map_geometry.h"
 #include "mission_goals.h"
-#include "objectives.h"
 #include "orders.h"
-#include "picture_cache.h"
 #include "screen_host.h"
 #include "scripted_wait_host.h"
-#include "test_pictures.h"
 #include "ui_test_support.h"
 #include "window.h"
 
@@ -32,15 +28,11 @@ namespace {
 
 constexpr TUnitId P1 = PlayerUnitBase + 1, P2 = PlayerUnitBase + 2, E1 = EnemyUnitBase + 1;
 
-class FireOrderWaitTest : public test::BattleFixture {
+class FireOrderWaitTest : public test::BattleWindowFixture<test::ScriptedWaitHost> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
-    SetHost(&screen);
-    Objectives[1].Kind = ObjectiveDestroyAll;
-    Objectives[1].Minor = 30;
+    BattleWindowFixture::SetUp();
+    DestroyAllGoal();
     Place(P1, 43, 5, 5);
     Place(P2, 43, 12, 12);
     Place(E1, 43, 6, 5);
@@ -51,21 +43,9 @@ class FireOrderWaitTest : public test::BattleFixture {
     ASSERT_EQ(SelectedUnit, P1);
     ASSERT_EQ(UnitTable[E1].Visible, 0);
   }
-  void TearDown() override {
-    battle.form.Hide();
-    SetHost(nullptr);
-    ClearPictureCache();
-    ClearTerminated();
-    BattleFixture::TearDown();
-  }
   static int PixelX(int x) { return ViewPixelX(x) + CellSize / 2; }
   static int PixelY(int y) { return ViewPixelY(y) + CellSize / 2; }
   void RightClick(int x, int y) { test::Click(battle.EKR, PixelX(x), PixelY(y), Qt::RightButton); }
-
-  DialogScript dialogs;
-  test::TestPictures pictures;
-  TForm1 battle;
-  test::ScriptedWaitHost screen{battle};
 };
 
 TEST_F(FireOrderWaitTest, ARightClickOnTheContactInsideTheWaitFiresOnceAndEndsTheWait) {

@@ -7,13 +7,11 @@
 
 #include <string>
 
-#include "battle_fixture.h"
 #include "dialogs.h"
 #include "fire.h"
+#include "game_folder_fixture.h"
 #include "loss_summary.h"
-#include "game_folder.h"
 #include "open_battle.h"
-#include "picture_cache.h"
 #include "scaled_font.h"
 #include "test_pictures.h"
 #include "unit_classes.h"
@@ -84,19 +82,16 @@ TEST_F(LossPanelTest, CountsEachOwnersLossesByClassAndPicturesWhatFitsInTheRow) 
   EXPECT_EQ(pictured, 3);  // the auxiliary nowhere
 }
 
-class FleetWindowTest : public test::BattleFixture {
+class FleetWindowTest : public test::GameFolderFixture<> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
+    GameFolderFixture::SetUp();
     PlayerSide = 2;
     EnemySide = 9;
   }
   void TearDown() override {
     fleet.form.Hide();
-    ClearPictureCache();
-    BattleFixture::TearDown();
+    GameFolderFixture::TearDown();
   }
   Canvas& Page(int mode) {
     fleet.FleetScreenMode = static_cast<std::uint8_t>(mode);
@@ -115,7 +110,6 @@ class FleetWindowTest : public test::BattleFixture {
     return false;
   }
 
-  DialogScript dialogs;
   test::TestPictures pictures;
   TF90_FLOTA fleet;
 };

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "application.h"
-#include "battle_fixture.h"
 #include "dialogs.h"
 #include "display_mode.h"
+#include "fake_display.h"
 #include "game_folder.h"
+#include "game_folder_fixture.h"
+#include "later.h"
 #include "mission_end.h"
 #include "objectives.h"
-#include "picture_cache.h"
 #include "scaled_font.h"
 #include "shell_mail.h"
 #include "test_pictures.h"
@@ -29,8 +30,7 @@
 namespace hv {
 namespace {
 
-// Runs work once the innermost modal loop comes round.
-void Later(std::function<void()> work) { QTimer::singleShot(0, qApp, std::move(work)); }
+using test::Later;
 
 // Runs work inside the modal loop of form, once it runs; gives up (failing) after many tries.
 void InsideModal(Form& form, std::function<void()> work, int triesLeft = 2000) {
@@ -64,28 +64,15 @@ class EndRecordingHost : public ScreenHost {
   TWindows& windows_;
 };
 
-class CountingDisplay : public DisplayBackend {
- public:
-  DisplayMode CurrentMode() override { return {1024, 768, 32, 60000, 1}; }
-  double PixelsPerInch() override { return 96; }
-  std::vector<DisplayMode> Modes() override { return {CurrentMode()}; }
-  bool ChangeMode(std::size_t) override { return true; }
-  void RestoreEarlierMode() override { ++restores; }
-  int restores = 0;
-};
-
-class HQWindowTest : public test::BattleFixture {
+class HQWindowTest : public test::GameFolderFixture<> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
+    GameFolderFixture::SetUp();
     SetHost(&screen);
     PlayerSide = 3;
     EnemySide = 7;
     TurnNumber = 3;  // a battle under way: showing its window starts nothing
-    Objectives[1].Kind = ObjectiveDestroyAll;
-    Objectives[1].Minor = 30;
+    DestroyAllGoal();
     Place(PlayerUnitBase + 1, 43, 5, 5);
     Place(PlayerUnitBase + 2, 53, 8, 6);
     Place(EnemyUnitBase + 1, 43, 25, 25);
@@ -101,10 +88,7 @@ class HQWindowTest : public test::BattleFixture {
     DisplayModeChanged = 0;
     for (Form* f : {&windows.F90_FLOTA.form, &windows.F08_UVOD.form, &windows.F6_KUPI.form, &windows.Form1.form, &menu})
       f->Hide();
-    SetHost(nullptr);
-    ClearPictureCache();
-    ClearTerminated();
-    BattleFixture::TearDown();
+    GameFolderFixture::TearDown();
   }
   // The menu under the battle, then the battle window.
   void ShowBattle() {
@@ -123,7 +107,6 @@ class HQWindowTest : public test::BattleFixture {
   }
   bool TakesInput(const Form& f) { return f.Visible() && f.TakesInput(); }
 
-  DialogScript dialogs;
   test::TestPictures pictures;
   TWindows windows;
   EndRecordingHost screen{windows};
@@ -317,7 +300,7 @@ TEST_F(HQWindowTest, EXITTOMENUDuringTheFireOrderWaitUnwindsTheOrderThatWaited) 
 }
 
 TEST_F(HQWindowTest, EXITTOWINDOWSQuitsFromEveryNestedLoopAndRunsNoGameCodeAfter) {
-  CountingDisplay display;
+  test::FakeDisplay display{{DisplayMode{1024, 768, 32, 60000, 1}}, 0};
   SetDisplayBackend(&display);
   DisplayModeChanged = 1;
   ShowBattle();
@@ -336,7 +319,7 @@ TEST_F(HQWindowTest, EXITTOWINDOWSQuitsFromEveryNestedLoopAndRunsNoGameCodeAfter
   EXPECT_TRUE(Terminated());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Are you sure you want to quit the game?");
-  EXPECT_EQ(display.restores, 1);
+  EXPECT_EQ(display.log, std::vector<std::string>{"RestoreEarlierMode"});
   EXPECT_EQ(MissionOver, 1);
   EXPECT_TRUE(screen.ends.empty()) << "no end of mission after the quit";
   EXPECT_EQ(menuActivations, 0) << "the window left showing is not activated after the quit";

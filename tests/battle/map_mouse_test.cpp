@@ -8,41 +8,29 @@
 #include <string>
 
 #include "U1_GLAVNI.h"
-#include "battle_fixture.h"
-#include "game_folder.h"
+#include "battle_window_fixture.h"
 #include "map_geometry.h"
 #include "map_grid.h"
 #include "mission_goals.h"
-#include "objectives.h"
-#include "picture_cache.h"
 #include "screen_host.h"
-#include "test_pictures.h"
 #include "ui_test_support.h"
 
 namespace hv {
 namespace {
 
-class MapMouseTest : public test::BattleFixture {
+class MapMouseTest : public test::BattleWindowFixture<ScreenHost> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
-    SetHost(&screen);
-    Objectives[1].Kind = ObjectiveDestroyAll;
-    Objectives[1].Minor = 30;
-    Place(PlayerUnitBase + 1, 43, 5, 5);
-    Place(PlayerUnitBase + 2, 43, 8, 6);
-    Place(EnemyUnitBase + 1, 43, 25, 25);
+    BattleWindowFixture::SetUp();
+    TwoAgainstOne();
     battle.form.Show();
     ScrollX = ScrollY = 0;
     battle.form.Repaint();
   }
+  // No test here expects a message box.
   void TearDown() override {
-    battle.form.Hide();
-    SetHost(nullptr);
-    ClearPictureCache();
-    BattleFixture::TearDown();
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text;
+    BattleWindowFixture::TearDown();
   }
   // The centre pixel of map cell (x, y) in the tactical view.
   static int PixelX(int x) { return ViewPixelX(x) + CellSize / 2; }
@@ -53,10 +41,6 @@ class MapMouseTest : public test::BattleFixture {
     battle.mapView.DrawMapView();
     return View();
   }
-
-  test::TestPictures pictures;
-  TForm1 battle;
-  ScreenHost screen{battle};
 };
 
 struct PixelCase {

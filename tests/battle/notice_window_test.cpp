@@ -18,12 +18,12 @@
 
 #include "U1_GLAVNI.h"
 #include "application.h"
-#include "battle_fixture.h"
 #include "dialogs.h"
 #include "game_folder.h"
+#include "game_folder_fixture.h"
+#include "later.h"
 #include "objectives.h"
 #include "open_battle.h"
-#include "picture_cache.h"
 #include "save_game.h"
 #include "scratch_folder.h"
 #include "screen.h"
@@ -37,15 +37,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs work once the notice's modal loop comes round.
-void Later(std::function<void()> work) { QTimer::singleShot(0, qApp, std::move(work)); }
+using test::Later;
 
-class NoticeWindowTest : public test::BattleFixture {
+class NoticeWindowTest : public test::GameFolderFixture<> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
+    GameFolderFixture::SetUp();
     SetHost(&host);
     PlayerSide = 3;
     EnemySide = 7;
@@ -63,9 +60,7 @@ class NoticeWindowTest : public test::BattleFixture {
     SetDesktopOpener({});
     notice.form.Hide();
     battle.form.Hide();
-    SetHost(nullptr);
-    ClearPictureCache();
-    BattleFixture::TearDown();
+    GameFolderFixture::TearDown();
   }
   // Shows the notice of code through the host; inside its loop, look runs and then input closes it.
   void ShowNotice(int code, const std::function<void()>& look, const std::function<void()>& input) {
@@ -85,7 +80,6 @@ class NoticeWindowTest : public test::BattleFixture {
             notice.lb5.Caption()};
   }
 
-  DialogScript dialogs;
   test::TestPictures pictures;
   TForm1 battle;
   TF70_PORUKA notice;

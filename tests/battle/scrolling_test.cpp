@@ -8,15 +8,11 @@
 #include <string>
 
 #include "U1_GLAVNI.h"
-#include "battle_fixture.h"
+#include "battle_window_fixture.h"
 #include "dialogs.h"
-#include "game_folder.h"
 #include "map_geometry.h"
 #include "map_grid.h"
-#include "objectives.h"
-#include "picture_cache.h"
 #include "scripted_wait_host.h"
-#include "test_pictures.h"
 #include "turn_sequence.h"
 #include "ui_test_support.h"
 #include "window.h"
@@ -26,15 +22,11 @@ namespace {
 
 constexpr TUnitId P1 = PlayerUnitBase + 1;
 
-class ScrollingTest : public test::BattleFixture {
+class ScrollingTest : public test::BattleWindowFixture<test::ScriptedWaitHost> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
-    SetHost(&screen);
-    Objectives[1].Kind = ObjectiveDestroyAll;
-    Objectives[1].Minor = 30;
+    BattleWindowFixture::SetUp();
+    DestroyAllGoal();
     // Every cell differs from its neighbours, so a picture shifted wrongly shows.
     for (int x = 1; x <= MapWidth; ++x)
       for (int y = 1; y <= MapHeight; ++y)
@@ -53,13 +45,6 @@ class ScrollingTest : public test::BattleFixture {
     battle.T1SKROL.SetInterval(24 * 60 * 60 * 1000);
     // A blink of the selected unit between a click and the look at the view is not a fault.
     battle.Tblink.SetEnabled(false);
-  }
-  void TearDown() override {
-    battle.form.Hide();
-    SetHost(nullptr);
-    ClearPictureCache();
-    CurrentView = ViewMode::Tactical;
-    BattleFixture::TearDown();
   }
   QImage View() { return battle.EKR.GetCanvas().Image().copy(); }
   QImage Minimap() { return battle.SMPBox.GetCanvas().Image().copy(); }
@@ -88,11 +73,6 @@ class ScrollingTest : public test::BattleFixture {
     test::Click(battle.SMPBox, (x - 1) * MiniMapScale + 1, (y - 1) * MiniMapScale + 1);
   }
   void SwitchView() { test::Click(battle.status.sbtSTR, 5, 5); }
-
-  DialogScript dialogs;
-  test::TestPictures pictures;
-  TForm1 battle;
-  test::ScriptedWaitHost screen{battle};
 };
 
 enum class Strip { Left, Right, Top, Bottom };

@@ -13,6 +13,7 @@
 #include "battle_fixture.h"
 #include "dialogs.h"
 #include "game_folder.h"
+#include "game_folder_fixture.h"
 #include "group_list.h"
 #include "picture_cache.h"
 #include "radar_patterns.h"
@@ -330,17 +331,8 @@ TEST_F(StatusStripTest, BoxesStopAtTheStripsEnd) {
 }
 
 // The group list over the card's own picture.
-class GroupListTest : public UnitCardTest {
+class GroupListTest : public test::GameFolderFixture<UnitCardTest> {
  protected:
-  void SetUp() override {
-    UnitCardTest::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
-  }
-  void TearDown() override {
-    ClearPictureCache();
-    UnitCardTest::TearDown();
-  }
   void Group(int count) {
     GroupList = TGroupList{};
     for (int k = 1; k <= count; ++k) {
@@ -355,7 +347,6 @@ class GroupListTest : public UnitCardTest {
     DrawGroupList(panel.GetCanvas());
     return panel.GetCanvas();
   }
-  DialogScript dialogs;
   Bitmap panel;
 };
 

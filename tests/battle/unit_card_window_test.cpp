@@ -9,10 +9,9 @@
 #include <string>
 
 #include "U1_GLAVNI.h"
-#include "battle_fixture.h"
 #include "card_figures.h"
 #include "dialogs.h"
-#include "game_folder.h"
+#include "game_folder_fixture.h"
 #include "map_geometry.h"
 #include "open_battle.h"
 #include "picture_cache.h"
@@ -37,12 +36,10 @@ int CountColour(const QImage& image, const QRect& r, Color colour) {
   return n;
 }
 
-class UnitCardWindowTest : public test::BattleFixture {
+class UnitCardWindowTest : public test::GameFolderFixture<> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
+    GameFolderFixture::SetUp();
     LoadGraphics();
     OpenBattle({});
     SetHost(&screen);
@@ -52,10 +49,8 @@ class UnitCardWindowTest : public test::BattleFixture {
   }
   void TearDown() override {
     battle.form.Hide();
-    SetHost(nullptr);
-    ClearPictureCache();
     Pictures = PictureState{};
-    BattleFixture::TearDown();
+    GameFolderFixture::TearDown();
   }
   QImage Panel() { return battle.ISPIS.GetCanvas().Image().copy(); }
   static QImage Picture(const char* file) { return CachedPicture(file).GetCanvas().Image().copy(); }
@@ -84,7 +79,6 @@ class UnitCardWindowTest : public test::BattleFixture {
     return {0, 0};
   }
 
-  DialogScript dialogs;
   TForm1 battle;
   QuietHost screen{battle};
 };

@@ -14,6 +14,7 @@
 
 #include "dialogs.h"
 #include "game_folder.h"
+#include "later.h"
 #include "picture_cache.h"
 #include "scratch_folder.h"
 #include "tutorial_pages.h"
@@ -22,7 +23,7 @@
 namespace hv {
 namespace {
 
-void Later(std::function<void()> work) { QTimer::singleShot(0, qApp, std::move(work)); }
+using test::Later;
 
 class TutorialTest : public ::testing::Test {
  protected:

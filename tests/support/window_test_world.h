@@ -11,8 +11,7 @@
 
 #include "deployment_fixture.h"
 #include "dialogs.h"
-#include "game_folder.h"
-#include "picture_cache.h"
+#include "game_folder_fixture.h"
 #include "test_pictures.h"
 #include "windows.h"
 
@@ -35,21 +34,17 @@ class AnsweringHost : public ScreenHost {
 };
 
 // On the 20 x 20 map of space of the deployment tests.
-class WindowTestWorld : public DeploymentFixture {
+class WindowTestWorld : public GameFolderFixture<DeploymentFixture> {
  protected:
   void SetUp() override {
-    DeploymentFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
+    GameFolderFixture::SetUp();
     SetHost(&answering);
     PlayerSide = 3;
     EnemySide = 7;
   }
   void TearDown() override {
     for (Form* f : {&windows.F_TECH.form, &windows.F6_KUPI.form, &windows.Form1.form, &windows.F70_PORUKA.form}) f->Hide();
-    SetHost(nullptr);
-    ClearPictureCache();
-    DeploymentFixture::TearDown();
+    GameFolderFixture::TearDown();
   }
   // The texts of the message boxes shown so far.
   std::vector<std::string> Messages() const {
@@ -58,7 +53,6 @@ class WindowTestWorld : public DeploymentFixture {
     return texts;
   }
 
-  DialogScript dialogs;
   TestPictures pictures;
   TWindows windows;
   AnsweringHost answering{windows.Form1, windows.F70_PORUKA};
