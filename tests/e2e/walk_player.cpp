@@ -211,11 +211,23 @@ bool PhaseBanner(const QImage& s) {
 
 enum class Step { Busy, EndOfMission, TurnNotice, Notice, FireWait, UnitTurn };
 
+// The turn notice's SAVE GAME button: its light face in a grey border with a dark caption, on the
+// notice's dark picture.
+bool SaveGameButton(const QImage& s) {
+  const auto dark = [&](int x, int y) { return qGray(s.pixel(x, y)) < 80; };
+  bool caption = false;
+  for (int x = 370; x < 430 && !caption; ++x) caption = dark(x, 409);
+  return Light(s, 366, 404) && Light(s, 399, 404) && Light(s, 432, 404) && PixelNear(360, 409, QColor(171, 171, 171), 20)(s) &&
+         PixelNear(399, 418, QColor(171, 171, 171), 20)(s) && dark(356, 409) && dark(441, 409) && caption;
+}
+
 Step Read(const QImage& s) {
   if (EndOfMissionShown(s)) return Step::EndOfMission;
+  // The first turn's notice may come over a battle window drawn with its buttons lit.
+  if (SaveGameButton(s)) return Step::TurnNotice;
   const bool hq = HQLit(s), viewSwitch = ViewSwitchLit(s);
   // A window over the battle greys every button of it.
-  if (!hq && !viewSwitch) return TurnNoticeShown(s) ? Step::TurnNotice : Step::Notice;
+  if (!hq && !viewSwitch) return Step::Notice;
   if (PhaseBanner(s)) return Step::Busy;
   // The wait greys the HQ button alone; the last unit of a turn waits with the strip all acted.
   if (!hq) return Step::FireWait;
@@ -265,9 +277,9 @@ bool WalkPlayer::PlayToEnd(int turnCap) {
         return true;
       case Step::TurnNotice:
         if (++turns_ > turnCap) return Fail("the battle did not end within " + std::to_string(turnCap) + " turns");
-        if (!walk_.Until("turn-" + std::to_string(turns_), TurnNoticeShown)) return Fail(walk_.Why());
+        if (!walk_.Until("turn-" + std::to_string(turns_), SaveGameButton)) return Fail(walk_.Why());
         screen.Click(kNoticeX, kNoticeY);
-        if (!walk_.Watch("the turn notice closed", Not(TurnNoticeShown))) return Fail(walk_.Why());
+        if (!walk_.Watch("the turn notice closed", Not(SaveGameButton))) return Fail(walk_.Why());
         break;
       case Step::Notice:
         if (!walk_.Until("notice-turn-" + std::to_string(turns_), [](const QImage& s) { return Read(s) == Step::Notice; }))
