@@ -75,6 +75,7 @@ class SavedGames : public test::BattleFixture {
     TUnitRecord& waiting = UnitTable[60002];  // a bought fighter waiting for deployment
     waiting.Class = 80;
     waiting.Alive = 1;
+    waiting.Shield = ClassTable[80].Shield;
     waiting.MarkCode = 1;
     waiting.DestY = 1;
     PlayerUnitCount = 3;
@@ -286,6 +287,15 @@ TEST_F(SavedGames, BadFilesAreRefusedAndChangeNothing) {
       write("badmarker.sav", corrupt(50 * 62 + 2, 77)),                  // marker off the map
       write("nomap.sav", corrupt(50, 8)),                                // its map A8 is missing
       write("badrank.sav", corrupt(36 * 62 + 2, 0)),                     // station 1 of no rank
+      write("noshield.sav", corrupt(91 * 62 + 36, 0)),                   // a live cruiser of shield 0
+      write("overshield.sav", corrupt(91 * 62 + 36, 60)),                // a shield no repair reaches
+      write("deadoncell.sav", [&] {                                      // destroyed unit 60003 on a cell
+        std::vector<char> c = bytes;
+        for (std::size_t r = 91; r < c.size() / 62; ++r)
+          if (static_cast<unsigned char>(c[r * 62]) == 60003 % 256 && static_cast<unsigned char>(c[r * 62 + 1]) == 60003 / 256)
+            c[r * 62 + 2] = c[r * 62 + 3] = 5;
+        return c;
+      }()),
       write("badmission.sav", corrupt(19 * 62 + 3, 17)),                 // campaign mission 17
       write("nomission.sav", [&] {                                       // a campaign at mission 0
         std::vector<char> c = corrupt(2, KindCampaign);

@@ -398,7 +398,14 @@ std::string BadUnitField(const TUnitRecord& u) {
   if (u.Lane > 3) return "lane " + std::to_string(u.Lane);
   // Refuelling fills to the class's energy and the unit's bonus; more is a broken file.
   if (u.Alive && u.Energy > ClassTable[u.Class].Energy + u.EnergyBonus) return "energy " + std::to_string(u.Energy);
+  // A hit that takes the last shield point destroys the unit, and repairs stop at the class's
+  // shield and the unit's bonus: a live unit outside that is a broken file.
+  if (u.Alive && (u.Shield < 1 || u.Shield > ClassTable[u.Class].Shield + u.ShieldBonus)) {
+    return "shield " + std::to_string(u.Shield);
+  }
   if (!IsCellOrNone(u.X, u.Y)) return "cell " + std::to_string(u.X) + "-" + std::to_string(u.Y);
+  // A destroyed or waiting unit is off the map; on a cell it would stand there unseen by the grid.
+  if (!u.Alive && (u.X != 0 || u.Y != 0)) return "a lost unit on cell " + std::to_string(u.X) + "-" + std::to_string(u.Y);
   if (u.DestX > 100 || u.DestY > 100 || u.TargetX > 100 || u.TargetY > 100) return "destination or target";
   if (!IsStoredValue(u.Under)) return "cell value under it";
   if (u.UnitBelow != 0 && !IsUnitIdValue(u.UnitBelow)) return "unit below it";
@@ -600,12 +607,11 @@ void LayOver(const SavedGame& game, const std::filesystem::path& path) {
   for (const SavedUnit& saved : game.units) {
     TUnitId id = saved.main.Id;
     UnitTable[id] = saved.main;
-    // Fire and shield never pass the class's with the side's technology and the unit's bonus.
+    // Fire never passes the class's with the side's technology, which the file has just laid.
     const TUnitRecord& u = saved.main;
     const std::uint8_t side = id < EnemyUnitBase ? OwnerPlayer : OwnerComputer;
-    if (u.Alive && (u.Fire > ClassTable[u.Class].Fire + GetTechLevel(side, u.Class, TechFire) ||
-                    u.Shield > ClassTable[u.Class].Shield + u.ShieldBonus))
-      throw IoError(Refusal(path, "unit " + std::to_string(id) + ": fire or shield"));
+    if (u.Alive && u.Fire > ClassTable[u.Class].Fire + GetTechLevel(side, u.Class, TechFire))
+      throw IoError(Refusal(path, "unit " + std::to_string(id) + ": fire"));
     if (saved.main.Alive) put_on_map(saved.main, id);
     if (!saved.has_rear) continue;
     auto rear_id = static_cast<TUnitId>(id + RearCellOffset);
