@@ -73,6 +73,7 @@ TEST_F(MissionSetup, LoadForcesCreatesBothSidesInFileOrder) {
   ExpectMapAgreesWithUnits();
 }
 
+// The group after an empty one is the count's last group, so the computer's phases move it.
 TEST_F(MissionSetup, AnEmptyGroupEndsNothingAndClassBZeroMakesNoUnits) {
   WriteForces(ForceEntry(41, {{40, 1, 0, 5}, {0, 3, 43, 3}, {43, 1, 0, 0}}));
   LoadForces(40, 1);
@@ -80,7 +81,7 @@ TEST_F(MissionSetup, AnEmptyGroupEndsNothingAndClassBZeroMakesNoUnits) {
   EXPECT_EQ(AiGroupCount, 2);
   EXPECT_EQ(C(1).Class, 40);
   EXPECT_EQ(C(2).Class, 43);
-  EXPECT_EQ(C(2).Group, 3);
+  EXPECT_EQ(C(2).Group, 2);
 }
 
 TEST_F(MissionSetup, AMissingEntryGivesNoUnits) {

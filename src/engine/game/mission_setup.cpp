@@ -134,16 +134,20 @@ void LoadForces(std::uint8_t code, std::uint8_t side) {
       CreateUnit(static_cast<TUnitId>(base + made), cls, static_cast<std::uint8_t>(group));
     }
   };
+  // The listed groups are numbered in turn, so that an empty group between two listed ones leaves
+  // no unit in a group beyond the count, which no computer phase would ever move.
+  int listed = 0;
   for (int g = 1; g <= 20; ++g) {
     auto classA = static_cast<std::uint8_t>(entry[4 * g - 3]);
     auto countA = static_cast<std::uint8_t>(entry[4 * g - 2]);
     auto classB = static_cast<std::uint8_t>(entry[4 * g - 1]);
     auto countB = static_cast<std::uint8_t>(entry[4 * g]);
     if (classA == 0) continue;
-    if (computer) ++AiGroupCount;
+    ++listed;
+    if (computer) AiGroupCount = static_cast<std::uint8_t>(listed);
     if (upgrading && (classA == 80 || classA == 83)) classA = UpgradeCampaignEnemy(classA, budget);
-    create(classA, countA, g);
-    create(classB, countB, g);
+    create(classA, countA, listed);
+    create(classB, countB, listed);
   }
   if (computer) {
     EnemyUnitCount = static_cast<std::uint8_t>(made);
