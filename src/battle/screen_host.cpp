@@ -22,6 +22,9 @@ void ScreenHost::MessageBox(const std::string& text) { ShowMessage(text); }
 void ScreenHost::ShowNotice() {
   if (!notice_) return;
   notice_->form.Close();
+  // The first turn's notice comes before the battle window's first paint: drawn now, the battle
+  // stands behind the notice instead of an empty window or the battle played before.
+  battle_.form.Repaint();
   notice_->form.ShowModal();
   battle_.EKR.Repaint();
 }

@@ -54,7 +54,8 @@ class ScreenHost : public BattleHost {
   void PlaySoundEffect(int code) override;
   void MessageBox(const std::string& text) override;
   // Closes the notice if it is open (its modal loop may still be on the stack) and shows the
-  // notice of NoticeCode modally; the map view is shown again when it closes.
+  // notice of NoticeCode modally over the battle window drawn afresh; the map view is shown again
+  // when it closes.
   void ShowNotice() override;
   std::string AskSaveFileName(const std::string& folder, const std::string& suggested,
                               const std::string& title) override;

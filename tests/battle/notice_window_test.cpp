@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -246,6 +247,37 @@ TEST_F(NoticeWindowTest, AMissingPictureIsReportedOnce) {
   ShowAndLook(54, [] {});
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_NE(dialogs.shown[0].text.find("AVIO.JPG"), std::string::npos) << dialogs.shown[0].text;
+}
+
+// The first turn's notice comes from inside the battle window's activation, before the window's
+// first paint: the battle is drawn behind the notice all the same, not left white (or showing the
+// battle played before).
+TEST_F(NoticeWindowTest, TheBattleIsDrawnBehindTheFirstTurnsNotice) {
+  DestroyAllGoal();
+  Place(PlayerUnitBase + 1, 43, 5, 5);
+  Place(EnemyUnitBase + 1, 43, 25, 25);
+  TurnNumber = 0;
+  int cellsLookedAt = 0;
+  Later([&] {
+    EXPECT_TRUE(notice.form.Visible());
+    // Every empty cell of the view out of the units' radar shows the plain background.
+    for (int vx = 0; vx < 14; ++vx)
+      for (int vy = 0; vy < 14; ++vy) {
+        const int x = ScrollX + vx + 1, y = ScrollY + vy + 1;
+        const bool nearUnit = std::max(std::abs(x - 5), std::abs(y - 5)) <= 4 ||
+                              std::max(std::abs(x - 25), std::abs(y - 25)) <= 4;
+        if (nearUnit || MapGrid[x][y] != 0) continue;
+        ++cellsLookedAt;
+        EXPECT_EQ(battle.EKR.GetCanvas().Pixel(vx * 42 + 2, vy * 42 + 2),
+                  test::PictureColour(test::PictureList::Background, 0))
+            << x << "," << y;
+      }
+    test::Click(notice.form, 20, 200);
+  });
+  battle.form.Show();
+  EXPECT_EQ(TurnNumber, 1);
+  EXPECT_GT(cellsLookedAt, 0);
+  EXPECT_FALSE(notice.form.Visible());
 }
 
 // SAVE GAME on a real mission's turn notice.
