@@ -93,7 +93,7 @@ void TF0_KARA::FormPaint() {
 
 void TF0_KARA::Timer1Timer() {
   if (!form.Visible()) return;
-  if (!form.Active() && ++inactiveTicks_ < ActivationWaitTicks) return;
+  if (!(form.Active() && form.OnScreen()) && ++waitedTicks_ < ShowWaitTicks) return;
   // Once: no later tick loads again.
   Timer1.SetEnabled(false);
   const ClosesSplash closes(form);

@@ -26,9 +26,10 @@ class TF0_KARA {
   ProgressBar ProgressBar1{form, 248, 530, 281, 17};
   Timer Timer1{100, true};
 
-  // Ticks the splash waits to be activated before it loads the pictures anyway (a window
-  // manager may never activate it).
-  static constexpr int ActivationWaitTicks = 5;
+  // Ticks the splash waits to be active and on the screen before it loads the pictures anyway:
+  // the load and the pause handle no events, so a splash that the window system has not yet
+  // shown would stay unseen until it closes.
+  static constexpr int ShowWaitTicks = 20;
 
   // The handlers, bound in the constructor; public for the tests that drive them.
   void FormActivate();
@@ -45,7 +46,7 @@ class TF0_KARA {
     ProgressBar& bar_;
   };
   BarProgress progress_{ProgressBar1};
-  int inactiveTicks_ = 0;
+  int waitedTicks_ = 0;
 };
 
 }  // namespace hv

@@ -64,11 +64,41 @@ QWidget* WidgetOfWindow(QObject* window) {
   return nullptr;
 }
 
-// Sees every event first: key state, key preview and activation by a click. Keys are taken
-// where the system delivers them, at the window, once, before the focused control has them.
+// The game window that receives an event sent to a system window or to a widget.
+Form* FormOf(QObject* watched) {
+  if (watched->isWindowType()) return FormOfWidget(WidgetOfWindow(watched));
+  return watched->isWidgetType() ? FormOfWidget(static_cast<QWidget*>(watched)) : nullptr;
+}
+
+bool IsInput(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::ToolTip:
+      return true;
+    default: return false;
+  }
+}
+
+// Sees every event first: key state, key preview, activation by a click, and the input that a
+// window behind a modal one refuses (its key releases still reach the key state). Keys are
+// taken where the system delivers them, at the window, once, before the focused control has them.
 class AppFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (IsInput(event->type())) {
+      const Form* f = FormOf(watched);
+      if (f && f->BlockedByModal()) return true;
+    }
     switch (event->type()) {
       case QEvent::KeyPress:
         if (watched->isWindowType()) return KeyPress(watched, static_cast<QKeyEvent*>(event));

@@ -148,9 +148,8 @@ bool Control::Visible() const { return !widget_->isHidden(); }
 
 void Control::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  ApplyEnabled();
+  widget_->setEnabled(enabled);
 }
-void Control::ApplyEnabled() { widget_->setEnabled(enabled_ && modalBlocks_ == 0); }
 
 void Control::SetFont(const Font& font) {
   font_ = font;

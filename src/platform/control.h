@@ -65,10 +65,6 @@ class Control {
   void ListenTo(QWidget* mouseWidget);
   virtual void ApplyFont();
   virtual void ApplyColor();
-  void ApplyEnabled();
-
-  // Reserved for windows: disabled while a modal window is up, whatever the screen set.
-  int modalBlocks_ = 0;
 
  private:
   class Events;

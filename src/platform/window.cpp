@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -63,7 +64,7 @@ class FormWidget : public QWidget {
 
 void ActivateTop() {
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-    if ((*it)->Widget()->isEnabled()) {
+    if ((*it)->TakesInput()) {
       (*it)->BecomeActive();
       return;
     }
@@ -154,8 +155,10 @@ void Form::Show() {
   }
   if (QGuiApplication::platformName() != "offscreen") w->raise();  // offscreen has no stacking
   w->activateWindow();
-  BecomeActive();
+  // The paint is due before the activation runs: a modal window that the activation opens
+  // paints the window under it in its loop.
   Invalidate();
+  BecomeActive();
 }
 
 void Form::Hide() {
@@ -219,6 +222,11 @@ void Form::SetModalResult(int r) { modalResult_ = r; }
 
 bool Form::Active() const { return active == this && overlays == 0; }
 
+bool Form::OnScreen() const {
+  const QWindow* w = impl_->widget->windowHandle();
+  return w != nullptr && w->isVisible() && w->isExposed();
+}
+
 void Form::BecomeActive(bool again) {
   if (active == this && !again) return;
   active = this;
@@ -227,11 +235,6 @@ void Form::BecomeActive(bool again) {
   activating_ = true;
   RunHandler(OnActivate);
   activating_ = false;
-}
-
-void Form::BlockForModal(bool block) {
-  modalBlocks_ += block ? 1 : -1;
-  ApplyEnabled();
 }
 
 void Form::RunPaint() {

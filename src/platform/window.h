@@ -2,7 +2,7 @@
 // Top-level windows on the 800 x 600 logical screen. The layer tracks which game window is
 // active: a window becomes active when it is shown, when the player clicks it, and again when a
 // modal window or message box over it closes; OnActivate runs exactly then. ShowModal is a
-// nested loop that disables only the other visible game windows, so a window shown modelessly
+// nested loop that blocks only the other visible game windows, so a window shown modelessly
 // from a modal one still takes input.
 #include <functional>
 #include <memory>
@@ -57,6 +57,9 @@ class Form : public Control {
   bool Modal() const { return modal_; }
   // This is the active game window (never while a message box or file dialog is up).
   bool Active() const;
+  // The window system shows the window: a shown window is not on the screen until the event
+  // loop has taken the system's word for it, and nothing drawn before that is seen.
+  bool OnScreen() const;
 
   // Erases the window to its colour and runs OnPaint now, then shows the result.
   void Repaint();
@@ -82,7 +85,12 @@ class Form : public Control {
   // Makes this the active window; again: run OnActivate even when it already is.
   void BecomeActive(bool again = false);
   bool Activating() const { return activating_; }
-  void BlockForModal(bool block);
+  // Behind a modal window the window refuses input but keeps its look: its controls are not
+  // disabled, so those the screen disabled stay so, and the others do not grey.
+  void BlockForModal(bool block) { modalBlocks_ += block ? 1 : -1; }
+  bool BlockedByModal() const { return modalBlocks_ > 0; }
+  // Enabled by the screen and not behind a modal window.
+  bool TakesInput() const { return Enabled() && !BlockedByModal(); }
   void RunPaint();
 
  protected:
@@ -99,7 +107,8 @@ class Form : public Control {
   int modalResult_ = mrNone;
   // Counts the modal showings, so that a loop knows when a newer showing has taken over.
   int modalShowing_ = 0;
-  std::vector<Form*> blocked_;  // the windows the modal showing disabled
+  std::vector<Form*> blocked_;  // the windows the modal showing blocked
+  int modalBlocks_ = 0;
   bool paintPending_ = false;
   bool activating_ = false;
   int left_ = 0;

@@ -118,7 +118,7 @@ class HQWindowTest : public test::GameFolderFixture<> {
     if (!unwound) return testing::AssertionFailure() << "no end of mission unwound the order";
     return testing::AssertionSuccess();
   }
-  bool TakesInput(const Form& f) { return f.Visible() && f.Widget()->isEnabled(); }
+  bool TakesInput(const Form& f) { return f.Visible() && f.TakesInput(); }
 
   test::TestPictures pictures;
   TWindows windows;
@@ -135,7 +135,7 @@ TEST_F(HQWindowTest, TheBattlesHQButtonShowsTheHQModallyAndRETURNTOGAMEGoesBack)
     looked = true;
     TF95_HQ& hq = windows.F95_HQ;
     EXPECT_TRUE(hq.form.Active());
-    EXPECT_FALSE(windows.Form1.form.Widget()->isEnabled());
+    EXPECT_FALSE(windows.Form1.form.TakesInput());
     EXPECT_EQ(hq.form.Width(), 800);  // maximised on the 800 x 600 screen
     EXPECT_EQ(hq.btRETURN.Left(), 649);
     EXPECT_EQ(hq.btRETURN.Top(), 529);
@@ -148,7 +148,7 @@ TEST_F(HQWindowTest, TheBattlesHQButtonShowsTheHQModallyAndRETURNTOGAMEGoesBack)
   EXPECT_TRUE(hqWasModal);
   EXPECT_FALSE(windows.F95_HQ.form.Visible());
   EXPECT_TRUE(windows.Form1.form.Active());
-  EXPECT_TRUE(windows.Form1.form.Widget()->isEnabled());
+  EXPECT_TRUE(windows.Form1.form.TakesInput());
   EXPECT_EQ(MissionOver, 0);
   EXPECT_TRUE(screen.ends.empty());
 
@@ -200,12 +200,12 @@ TEST_F(HQWindowTest, TheTechnologyCentreAndTheTutorialAreModalOverTheHQ) {
   FromTheHQ([&] {
     Later([&] {
       inTech = windows.F_TECH.form.Modal() && windows.F_TECH.form.Active();
-      EXPECT_FALSE(hq.form.Widget()->isEnabled());
+      EXPECT_FALSE(hq.form.TakesInput());
       windows.F_TECH.form.Close();
     });
     test::Click(hq.sbtTECH, 20, 10);
     EXPECT_FALSE(windows.F_TECH.form.Visible());
-    EXPECT_TRUE(hq.form.Widget()->isEnabled());
+    EXPECT_TRUE(hq.form.TakesInput());
 
     Later([&] {
       TFTUTOR& tutor = windows.FTUTOR;

@@ -223,7 +223,7 @@ TEST_F(NoticeWindowTest, ANoticeShownWhileAnOtherIsOpenReplacesIt) {
     Later([&] {
       EXPECT_EQ(notice.LB3.Caption(), "You have liberated");
       EXPECT_TRUE(notice.form.Visible());
-      EXPECT_FALSE(battle.form.Widget()->isEnabled());
+      EXPECT_FALSE(battle.form.TakesInput());
       test::Click(notice.form, 20, 200);
     });
     host.ShowNotice();
@@ -236,7 +236,7 @@ TEST_F(NoticeWindowTest, ANoticeShownWhileAnOtherIsOpenReplacesIt) {
   EXPECT_EQ(firstLines[0], "INFORMATION");
   EXPECT_EQ(firstLines[1], "Unit deployment is complete.");
   EXPECT_FALSE(notice.form.Visible());
-  EXPECT_TRUE(battle.form.Widget()->isEnabled());
+  EXPECT_TRUE(battle.form.TakesInput());
   EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -167,8 +167,10 @@ TEST_F(WalkTest, OrdersFireScrollingAndTheViewSwitchOnTheFirstTurnOfAMission) {
   ASSERT_TRUE(walk().UntilExit()) << walk().Why();
 }
 
-// The HQ window: its caption in yellow, RETURN TO GAME in lime.
-const Sight hqShown = Both(AnyNear({75, 4, 60, 42}, yellow), AnyNear({649, 529, 147, 33}, lime));
+// The HQ window: its caption in yellow, RETURN TO GAME in lime, and no white tutorial page over
+// it (the HQ keeps its look behind the tutorial).
+const Sight hqShown = Both(Both(AnyNear({75, 4, 60, 42}, yellow), AnyNear({649, 529, 147, 33}, lime)),
+                           [](const QImage& s) { return !Light(s, 600, 480); });
 void OpenFromHQ(Walk& walk, int y, const std::string& name, const Sight& shown) {
   walk.screen().Click(724, y);
   ASSERT_TRUE(walk.Until(name, Both(Not(hqShown), shown))) << walk.Why();

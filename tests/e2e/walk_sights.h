@@ -21,8 +21,7 @@ std::string ReadFile(const std::filesystem::path& file);
 
 // The pixel is light grey or white.
 bool Light(const QImage& image, int x, int y);
-// The menu window: the lime square before the version, the title in yellow (greyed while a
-// window over the menu disables it).
+// The menu window: the lime square before the version, the title in yellow.
 bool MenuShown(const QImage& s);
 // The briefing's quick-help panel: its raised bevel is a light line along the top.
 bool BriefingShown(const QImage& s);

@@ -42,11 +42,9 @@ TEST_F(WalkTest, TheSplashTheMenuItsWindowsAndTheScoreMailToTheExit) {
   Start("menu");
   ASSERT_TRUE(walk().Started()) << walk().Why();
   XScreen& screen = walk().screen();
-  // The splash's progress bar, filled (blue) or not yet (white) at its left end. On a server
-  // without a window manager the splash is not always painted before the menu comes: the walk
-  // keeps whichever it sees first.
+  // The splash's progress bar, filled (blue) or not yet (white) at its left end, before the menu.
   const Sight splash = [](const QImage& s) { return PixelNear(262, 538, QColor(53, 154, 218))(s) || Light(s, 262, 538); };
-  ASSERT_TRUE(walk().Until("splash-or-menu", [&](const QImage& s) { return splash(s) || MenuShown(s); }, 60000))
+  ASSERT_TRUE(walk().Until("splash", [&](const QImage& s) { return splash(s) && !MenuShown(s); }, 60000))
       << walk().Why();
   ASSERT_TRUE(walk().Until("menu", MenuShown, 60000)) << walk().Why();
 
@@ -54,22 +52,27 @@ TEST_F(WalkTest, TheSplashTheMenuItsWindowsAndTheScoreMailToTheExit) {
   screen.Click(87, 451);  // ABOUT
   ASSERT_TRUE(walk().Until("about", Differs(menu, 227, 180, 346, 240))) << walk().Why();
   screen.Click(300, 300);
-  ASSERT_TRUE(walk().Until("menu-after-about", MenuShown)) << walk().Why();
+  // The menu behind the notice keeps its look: the notice's place shows the menu again.
+  ASSERT_TRUE(walk().Until("menu-after-about", [&](const QImage& s) {
+    return MenuShown(s) && !Differs(menu, 227, 180, 346, 240)(s);
+  })) << walk().Why();
 
   screen.Click(87, 346);  // HELP: the help page, through the desktop's opener
   ASSERT_TRUE(walk().UntilFile("the help page opened", walk().StandInRecord("xdg-open"))) << walk().Why();
   EXPECT_NE(ReadFile(walk().StandInRecord("xdg-open")).find("help/help.htm"), std::string::npos)
       << ReadFile(walk().StandInRecord("xdg-open"));
 
-  screen.Click(87, 292);  // TUTORIAL
-  ASSERT_TRUE(walk().Until("tutorial", Not(MenuShown))) << walk().Why();
+  screen.Click(87, 292);  // TUTORIAL: its white page and CLOSE over the menu
+  const Sight tutorial = [](const QImage& s) { return Light(s, 600, 480) && Light(s, 747, 72); };
+  ASSERT_TRUE(walk().Until("tutorial", tutorial)) << walk().Why();
   for (const char* page : {"tutorial-page-2", "tutorial-page-3"}) {
     const QImage before = screen.Grab();
     screen.Click(607, 74);  // NEXT
     ASSERT_TRUE(walk().Until(page, Differs(before, 20, 100, 760, 440))) << walk().Why();
   }
   screen.Click(747, 72);  // CLOSE
-  ASSERT_TRUE(walk().Until("menu-after-tutorial", MenuShown)) << walk().Why();
+  ASSERT_TRUE(walk().Until("menu-after-tutorial", [&](const QImage& s) { return MenuShown(s) && !tutorial(s); }))
+      << walk().Why();
 
   screen.Click(87, 399);  // HALL OF FAME
   const Sight hallOfFame = PixelNear(740, 32, QColor(245, 245, 245), 15);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <string>
@@ -62,6 +64,35 @@ TEST_F(SplashTest, PaintsTheTitlePictureOnceTheScreenIsRight) {
   ASSERT_GT(intro.Width(), 0);
   EXPECT_EQ(splash.form.GetCanvas().Pixel(100, 300), intro.GetCanvas().Pixel(100, 300));
   splash.form.Close();
+}
+
+TEST_F(SplashTest, ThePicturesLoadOnlyOnceTheSplashIsOnTheScreenWithItsPictureAndBarShowing) {
+  TF0_KARA& splash = windows->F0_KARA;
+  splash.Timer1.SetEnabled(false);  // the ticks come by hand
+  // What the screen shows during the pause after the load, which handles no events.
+  struct ScreenAtPause : test::ListeningHost {
+    using ListeningHost::ListeningHost;
+    void Pause(int /*ms*/) override { seen = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage(); }
+    QWidget* window = nullptr;
+    QImage seen;
+  } watcher(windows->Form1, &windows->F70_PORUKA);
+  watcher.window = splash.form.Widget();
+  SetHost(&watcher);
+  splash.form.Show();
+  ASSERT_TRUE(splash.form.Active());
+  splash.Timer1Timer();  // before the window system has shown the splash
+  EXPECT_EQ(PicturesLoaded, 0);
+  EXPECT_TRUE(watcher.seen.isNull());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(splash.form.Widget()->windowHandle()));
+  splash.Timer1Timer();
+  SetHost(listener.get());
+  EXPECT_EQ(PicturesLoaded, 1);
+  EXPECT_FALSE(splash.form.Visible());
+  ASSERT_FALSE(watcher.seen.isNull()) << "the splash never reached the screen";
+  const Bitmap& intro = CachedPicture("\\BMP\\MENI\\QVintro.JPG");
+  EXPECT_EQ(watcher.seen.pixel(100, 300) & 0xFFFFFFu, intro.GetCanvas().Pixel(100, 300));
+  const QImage bar = splash.ProgressBar1.Widget()->grab().toImage();
+  EXPECT_EQ(watcher.seen.pixel(248 + 14, 530 + 8) & 0xFFFFFFu, bar.pixel(14, 8) & 0xFFFFFFu) << "the filled bar";
 }
 
 struct DisplayCase {

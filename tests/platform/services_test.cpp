@@ -107,18 +107,18 @@ TEST_F(TempDir, MailGoesToTheClientAsArgumentsNeverThroughAShell) {
   SetMailProgram(Script("mailer", "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + out.string() + "'; done; sleep 0.2").string());
   Form f(50, 50);
   f.Show();
-  std::vector<bool> enabledWhileSending;
+  std::vector<bool> takingInputWhileSending;
   QTimer probe;
-  QObject::connect(&probe, &QTimer::timeout, [&] { enabledWhileSending.push_back(f.Widget()->isEnabled()); });
+  QObject::connect(&probe, &QTimer::timeout, [&] { takingInputWhileSending.push_back(f.TakesInput()); });
   probe.start(10);
   const std::string body = "NICK NAME:Ann; rm -rf / EMAIL:$(whoami) `id` \"q\" c1:x";
   EXPECT_EQ(SendMail({"scores@example.org", "HV KSV Score Submission", body, {"/g/SK1.OBJ"}}), MailSend::Sent);
   probe.stop();
   EXPECT_EQ(Lines(out), (std::vector<std::string>{"--subject", "HV KSV Score Submission", "--body", body, "--attach",
                                                     "/g/SK1.OBJ", "scores@example.org"}));
-  ASSERT_FALSE(enabledWhileSending.empty());
-  for (bool e : enabledWhileSending) EXPECT_FALSE(e);
-  EXPECT_TRUE(f.Widget()->isEnabled());
+  ASSERT_FALSE(takingInputWhileSending.empty());
+  for (bool e : takingInputWhileSending) EXPECT_FALSE(e);
+  EXPECT_TRUE(f.TakesInput());
 }
 
 TEST_F(TempDir, MailReportsAClientThatFailsOrIsMissing) {
@@ -140,7 +140,7 @@ TEST_F(TempDir, AMailProgramThatStaysOpenIsWaitedForOnlyUpToTheLimit) {
   Form f(50, 50);
   f.Show();
   EXPECT_EQ(SendMail({"a@b", "s", "b", {}}), MailSend::StillOpen);
-  EXPECT_TRUE(f.Widget()->isEnabled()) << "the game takes input again";
+  EXPECT_TRUE(f.TakesInput()) << "the game takes input again";
   SetMailWaitLimit(DefaultMailWaitLimitMs);
   std::ofstream(release).put('x');
   // The program left running still finishes on its own.

@@ -6,14 +6,17 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
 
 #include "application.h"
+#include "buttons.h"
 #include "dialogs.h"
 #include "error_boundary.h"
 #include "errors.h"
+#include "label.h"
 #include "paint_box.h"
 #include "orders.h"
 #include "pause.h"
@@ -43,13 +46,13 @@ TEST_F(Windows, ModalLoopInsideAHandlerLeavesAModelessWindowFromItUsable) {
   Form menu(300, 200), modal(200, 100), modeless(200, 100);
   PaintBox menuButton(menu, 10, 10, 50, 20), modelessButton(modeless, 10, 10, 50, 20);
   int menuClicks = 0, modelessClicks = 0, result = -1;
-  bool menuEnabledDuringModal = true;
+  bool menuTookInputDuringModal = true;
   modal.OnActivate = [&] { modeless.Show(); };  // opened from inside the modal window
   modelessButton.OnClick = [&] { ++modelessClicks; };
   menuButton.OnClick = [&] {
     if (++menuClicks > 1) return;
     Later([&] {
-      menuEnabledDuringModal = menu.Widget()->isEnabled();
+      menuTookInputDuringModal = menu.TakesInput();
       Click(modelessButton);
       Click(menuButton);  // refused: the menu is behind the modal window
       Click(modelessButton);
@@ -62,8 +65,8 @@ TEST_F(Windows, ModalLoopInsideAHandlerLeavesAModelessWindowFromItUsable) {
   EXPECT_EQ(result, mrOk);
   EXPECT_EQ(modelessClicks, 2);
   EXPECT_EQ(menuClicks, 1);
-  EXPECT_FALSE(menuEnabledDuringModal);
-  EXPECT_TRUE(menu.Widget()->isEnabled());
+  EXPECT_FALSE(menuTookInputDuringModal);
+  EXPECT_TRUE(menu.TakesInput());
   EXPECT_FALSE(modal.Visible());
   Click(menuButton);
   EXPECT_EQ(menuClicks, 2);
@@ -77,7 +80,7 @@ TEST_F(Windows, NestedModalWindowsRestoreOnlyWhatTheyDisabled) {
   first.OnActivate = [&] {
     if (++firstActivations > 1) return;
     Later([&] {
-      EXPECT_FALSE(first.Widget()->isEnabled());
+      EXPECT_FALSE(first.TakesInput());
       second.SetModalResult(mrYes);
     });
     EXPECT_EQ(second.ShowModal(), mrYes);
@@ -88,6 +91,41 @@ TEST_F(Windows, NestedModalWindowsRestoreOnlyWhatTheyDisabled) {
   back.SetEnabled(true);
   EXPECT_TRUE(back.Widget()->isEnabled());
   EXPECT_THROW(back.ShowModal(), GameError);  // already visible
+}
+
+TEST_F(Windows, AWindowBehindAModalOneKeepsItsLookButTakesNoInput) {
+  Form back(200, 60), modal(50, 50);
+  back.SetColor(clNavy);
+  Label title(back, 4, 4, "HALL OF FAME");
+  title.SetFont({"Arial", 12, true, false, false, clYellow});
+  Button plain(back, 4, 30, 60, 20, "OK"), off(back, 70, 30, 60, 20, "OK");
+  off.SetEnabled(false);  // the screen's own choice
+  int clicks = 0, keys = 0;
+  plain.OnClick = [&] { ++clicks; };
+  back.SetKeyPreview(true);
+  back.OnKeyDown = [&](int&, ShiftState) { ++keys; };
+  back.Show();
+  QCoreApplication::processEvents();
+  auto shot = [&] { return back.Widget()->grab().toImage(); };
+  const QImage before = shot();
+  QImage under;
+  Later([&] {
+    under = shot();
+    Click(plain, 10, 10);
+    QTest::keyClick(test::WindowOf(back), Qt::Key_A);
+    modal.SetModalResult(mrOk);
+  });
+  EXPECT_EQ(modal.ShowModal(), mrOk);
+  EXPECT_TRUE(under == before) << "the labels and buttons behind the modal window are not greyed";
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(keys, 0);
+  EXPECT_FALSE(under.copy(4, 30, 60, 20) == under.copy(70, 30, 60, 20)) << "the disabled button still looks so";
+  EXPECT_FALSE(off.Widget()->isEnabled());
+  EXPECT_TRUE(shot() == before);
+  Click(plain, 10, 10);
+  QTest::keyClick(test::WindowOf(back), Qt::Key_A);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(keys, 1);
 }
 
 TEST_F(Windows, AModalWindowClosedInsideItsOwnLoopCanBeShownAgain) {
@@ -101,12 +139,12 @@ TEST_F(Windows, AModalWindowClosedInsideItsOwnLoopCanBeShownAgain) {
     notice.Close();
     Later([&] {
       EXPECT_TRUE(notice.Visible());
-      EXPECT_FALSE(back.Widget()->isEnabled());
+      EXPECT_FALSE(back.TakesInput());
       notice.SetModalResult(mrOk);
     });
     innerResult = notice.ShowModal();
     EXPECT_FALSE(notice.Visible());
-    EXPECT_TRUE(back.Widget()->isEnabled());
+    EXPECT_TRUE(back.TakesInput());
     EXPECT_TRUE(back.Active());
   });
   EXPECT_EQ(notice.ShowModal(), mrCancel);
@@ -114,7 +152,7 @@ TEST_F(Windows, AModalWindowClosedInsideItsOwnLoopCanBeShownAgain) {
   EXPECT_EQ(activations, 2);
   EXPECT_EQ(closes, 2);
   EXPECT_FALSE(notice.Modal());
-  EXPECT_TRUE(back.Widget()->isEnabled());
+  EXPECT_TRUE(back.TakesInput());
   EXPECT_TRUE(back.Active());
   // And a plain showing afterwards is an ordinary one.
   Later([&] { notice.Close(); });
