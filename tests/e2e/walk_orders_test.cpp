@@ -49,11 +49,27 @@ Sight Enabled(Area caption) { return AnyNear(caption, QColor(0, 0, 0), 30); }
 constexpr Area hqCaption{752, 472, 36, 12}, standCaption{596, 472, 36, 12};
 constexpr int hqX = 770, hqY = 478, standX = 613, standY = 478, switchX = 725, switchY = 478;
 
-// The mini-map (scale 4 on this map, from (622, 31)) frames the view in cyan: its left and top
-// edges stand at the view's origin, 14 cells wide in the tactical view and 28 in the strategic.
+// The mini-map (scale 4 on this map, from (622, 31)) frames the view in cyan, not-xor: its
+// top-left corner at the view's origin, 14 cells a side in the tactical view and 28 in the
+// strategic. Where the frame crosses a unit's square or a terrain square it is not cyan, so the
+// frame is there when each of its sides is a quarter cyan and all four together are half.
 Sight FrameAt(int scrollX, int scrollY, int cells = 14) {
-  const int left = 622 + 4 * scrollX, top = 31 + 4 * scrollY, half = 2 * cells;
-  return Both(PixelNear(left, top + half, cyan, 30), PixelNear(left + half, top, cyan, 30));
+  const int left = 622 + 4 * scrollX, top = 31 + 4 * scrollY, length = 4 * cells, last = length - 1;
+  return [=](const QImage& s) {
+    int sides[4] = {0, 0, 0, 0};
+    for (int k = 0; k < length; ++k) {
+      sides[0] += PixelNear(left, top + k, cyan, 30)(s) ? 1 : 0;
+      sides[1] += PixelNear(left + last, top + k, cyan, 30)(s) ? 1 : 0;
+      sides[2] += PixelNear(left + k, top, cyan, 30)(s) ? 1 : 0;
+      sides[3] += PixelNear(left + k, top + last, cyan, 30)(s) ? 1 : 0;
+    }
+    int all = 0;
+    for (const int side : sides) {
+      if (4 * side < length) return false;
+      all += side;
+    }
+    return all >= 2 * length;
+  };
 }
 // A click on the mini-map centres the view on the cell under it (0-based cell x 4 pixels).
 void MinimapClick(XScreen& screen, int cellX, int cellY) { screen.Click(622 + 4 * cellX + 2, 31 + 4 * cellY + 2); }
@@ -135,15 +151,23 @@ TEST_F(WalkTest, OrdersFireScrollingAndTheViewSwitchOnTheFirstTurnOfAMission) {
                            60000))
       << walk().Why();
 
-  // The view: back to the first origin by the mini-map, then the left edge strip scrolls it to
-  // the map's left edge, and the mini-map brings it back.
+  // The view: back to the first origin by the mini-map, then each edge strip scrolls it to that
+  // edge of the map (36 - 14 = 22 the last origin), the pointer on the map stopping it, and the
+  // mini-map brings it back.
   MinimapClick(screen(), originX + 7, originY + 7);
   ASSERT_TRUE(walk().Until("view-at-the-start", FrameAt(originX, originY))) << walk().Why();
-  before = screen().Grab();
-  screen().MoveTo(1, 300);
-  ASSERT_TRUE(walk().Until("scrolled-to-the-left-edge", Both(FrameAt(0, originY), Differs(before, view))))
-      << walk().Why();
-  screen().MoveTo(300, 300);  // off the strip: the scroll stops
+  struct Strip {
+    const char* name;
+    int x, y, scrollX, scrollY;
+  };
+  for (const Strip& strip : {Strip{"scrolled-left", 1, 300, 0, originY}, Strip{"scrolled-up", 400, 1, 0, 0},
+                             Strip{"scrolled-right", 798, 300, 22, 0}, Strip{"scrolled-down", 400, 598, 22, 22}}) {
+    before = screen().Grab();
+    screen().MoveTo(strip.x, strip.y);
+    ASSERT_TRUE(walk().Until(strip.name, Both(FrameAt(strip.scrollX, strip.scrollY), Differs(before, view))))
+        << walk().Why();
+    screen().MoveTo(300, 300);  // off the strip: the scroll stops
+  }
   before = screen().Grab();
   MinimapClick(screen(), originX + 7, originY + 7);
   ASSERT_TRUE(walk().Until("minimap-click", Both(FrameAt(originX, originY), Differs(before, view)))) << walk().Why();
@@ -184,6 +208,10 @@ TEST_F(WalkTest, TheHQItsWindowsATechnologyAShipAndAnAircraftBoughtAndDeployed) 
 
   screen().Click(hqX, hqY);
   ASSERT_TRUE(walk().Until("hq", hqShown)) << walk().Why();
+  // The roster: a row every 25 pixels from y 72, each with its class code on yellow; the fleet's
+  // 16 live units fill rows 0..15.
+  const auto rosterRow = [](int row) { return AnyNear({10, 72 + 25 * row, 10, 14}, yellow); };
+  ASSERT_TRUE(rosterRow(15)(screen().Grab()) && !rosterRow(16)(screen().Grab())) << "the roster is not of 16 units";
 
   // The fleet list: the order of battle and the losses, each closed with its red OK.
   const Sight fleetShown = AnyNear({618, 3, 175, 33}, red, 60);
@@ -209,7 +237,8 @@ TEST_F(WalkTest, TheHQItsWindowsATechnologyAShipAndAnAircraftBoughtAndDeployed) 
   ASSERT_TRUE(walk().Until("technology-centre-closed", hqShown)) << walk().Why();
 
   // Unit production: an explorer (row 1) and a fighter (row 32, reached by the arrow key), each
-  // taking its price off the points and showing its picture in the row's queue.
+  // taking its price off the points and showing its picture in the row's queue; back in the HQ
+  // the roster lists both.
   OpenFromHQ(walk(), 362, "unit-production", AnyNear({72, 20, 240, 20}, yellow));
   if (HasFatalFailure()) return;
   constexpr Area points{184, 387, 120, 20}, queue{480, 62, 300, 296};
@@ -224,7 +253,8 @@ TEST_F(WalkTest, TheHQItsWindowsATechnologyAShipAndAnAircraftBoughtAndDeployed) 
   screen().Click(300, 423);
   ASSERT_TRUE(walk().Until("fighter-bought", Both(Differs(before, points), Differs(before, queue)))) << walk().Why();
   screen().Click(714, 585);  // FINISH
-  ASSERT_TRUE(walk().Until("unit-production-finished", hqShown, 60000)) << walk().Why();
+  ASSERT_TRUE(walk().Until("unit-production-finished", Both(hqShown, Both(rosterRow(16), rosterRow(17))), 60000))
+      << walk().Why();
 
   OpenFromHQ(walk(), 399, "tutorial", [](const QImage& s) { return Light(s, 747, 72); });
   if (HasFatalFailure()) return;
