@@ -25,10 +25,7 @@ class ClassInfoViewTest : public test::BattleFixture {
   void SetUp() override {
     BattleFixture::SetUp();
     PlayerSide = 4;
-    Bitmap brush(7, 7);
-    brush.GetCanvas().brush = {RadarBrush, BrushStyle::Solid};
-    brush.GetCanvas().FillRect({0, 0, 7, 7});
-    Pictures.RadarBrushBitmap = brush;
+    Pictures.RadarBrushBitmap = test::SolidBitmap(7, 7, RadarBrush);
   }
   Color Compose(std::uint8_t cls, int x, int y) {
     ComposeClassInfo(panel.GetCanvas(), cls);

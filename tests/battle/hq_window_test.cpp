@@ -105,6 +105,19 @@ class HQWindowTest : public test::GameFolderFixture<> {
     });
     test::Click(windows.Form1.status.btHQ, 20, 8);
   }
+  // An order that waits for the player's fire orders: the mission's end must unwind it, and
+  // nothing of it may run after the wait.
+  static testing::AssertionResult WaitingOrderUnwound() {
+    bool wentOn = false;
+    const bool unwound = CatchMissionEnd([&] {
+      OrderMode = 2;
+      while (OrderMode == 2) Host().WaitForFireOrders();
+      wentOn = true;
+    });
+    if (wentOn) return testing::AssertionFailure() << "the order went on after the wait";
+    if (!unwound) return testing::AssertionFailure() << "no end of mission unwound the order";
+    return testing::AssertionSuccess();
+  }
   bool TakesInput(const Form& f) { return f.Visible() && f.TakesInput(); }
 
   test::TestPictures pictures;
@@ -283,18 +296,11 @@ TEST_F(HQWindowTest, EXITTOMENUShowsTheEndOfMissionAbortedAndItsOKLeavesTheMenuA
 TEST_F(HQWindowTest, EXITTOMENUDuringTheFireOrderWaitUnwindsTheOrderThatWaited) {
   ShowBattle();
   dialogs.Answer(mrYes);
-  bool orderWentOn = false;
   Later([&] {
     // The HQ button is clicked while the order waits for the player's fire orders.
     FromTheHQ([&] { test::Click(windows.F95_HQ.btEND, 20, 10); });
   });
-  const bool unwound = CatchMissionEnd([&] {
-    OrderMode = 2;
-    while (OrderMode == 2) Host().WaitForFireOrders();
-    orderWentOn = true;
-  });
-  EXPECT_TRUE(unwound);
-  EXPECT_FALSE(orderWentOn);
+  EXPECT_TRUE(WaitingOrderUnwound());
   ASSERT_EQ(screen.ends.size(), 1u);
   EXPECT_EQ(screen.ends[0].result, ResultAborted);
 }
@@ -307,15 +313,8 @@ TEST_F(HQWindowTest, EXITTOWINDOWSQuitsFromEveryNestedLoopAndRunsNoGameCodeAfter
   int menuActivations = 0;
   menu.OnActivate = [&] { ++menuActivations; };
   dialogs.Answer(mrYes);
-  bool orderWentOn = false;
   Later([&] { FromTheHQ([&] { test::Click(windows.F95_HQ.btWIN, 20, 10); }); });
-  const bool unwound = CatchMissionEnd([&] {
-    OrderMode = 2;
-    while (OrderMode == 2) Host().WaitForFireOrders();
-    orderWentOn = true;
-  });
-  EXPECT_TRUE(unwound);
-  EXPECT_FALSE(orderWentOn);
+  EXPECT_TRUE(WaitingOrderUnwound());
   EXPECT_TRUE(Terminated());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Are you sure you want to quit the game?");

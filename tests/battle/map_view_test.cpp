@@ -37,13 +37,6 @@ class MapViewTest : public test::BattleFixture {
     CurrentView = ViewMode::Tactical;
     BattleFixture::TearDown();
   }
-  // An empty map of that size: every cell code 0.
-  void EmptyMap(int w, int h) {
-    MapWidth = w;
-    MapHeight = h;
-    for (int x = 1; x <= 100; ++x)
-      for (int y = 1; y <= 100; ++y) MapGrid[x][y] = 0;
-  }
   Color At(int x, int y) { return screen_.GetCanvas().Pixel(x, y); }
   void Fill(Bitmap& b, Color c) {
     b.GetCanvas().brush = {c, BrushStyle::Solid};

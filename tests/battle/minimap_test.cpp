@@ -51,10 +51,7 @@ class MinimapTest : public test::BattleFixture {
     BattleFixture::TearDown();
   }
   void Layout(int w, int h) {
-    MapWidth = w;
-    MapHeight = h;
-    for (int x = 1; x <= 100; ++x)
-      for (int y = 1; y <= 100; ++y) MapGrid[x][y] = 0;
+    EmptyMap(w, h);
     minimap_.LayOutMinimap();
   }
   Color At(int x, int y) { return box_.GetCanvas().Pixel(x, y); }

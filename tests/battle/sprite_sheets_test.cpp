@@ -4,10 +4,10 @@
 #include "errors.h"
 #include "game_folder.h"
 #include "orders.h"  // the map view draws what the orders move: both headers meet in one file
+#include "scratch_folder.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -34,19 +34,16 @@ class SpriteSheetsTest : public ::testing::Test {
   void TearDown() override {
     SetLoadProgress(nullptr);
     GameFolder = HV_TEST_GAME_DIR;
-    if (!scratch.empty()) fs::remove_all(scratch);
   }
   // A copy of the built BMP folder without the named file.
   void UseGameFolderWithout(const std::string& missing) {
-    scratch = fs::temp_directory_path() / ("hv_sheets_" + std::to_string(::getpid()));
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
     fs::copy(fs::path(HV_TEST_GAME_DIR) / "BMP", scratch / "BMP", fs::copy_options::recursive);
     if (!missing.empty()) fs::remove(scratch / "BMP" / missing);
     GameFolder = scratch.string();
   }
   CountingProgress progress;
-  fs::path scratch;
+  test::ScratchFolder folder{"sheets"};
+  const fs::path scratch = folder.path();
 };
 
 struct ListCase {
@@ -75,14 +72,6 @@ const ListCase kLists[] = {
     {"TechIcons", &PictureState::TechIcons, 5, 13, 15, false},
 };
 
-// A canvas filled with one colour, to draw images onto.
-Bitmap Filled(int w, int h, Color c) {
-  Bitmap b(w, h);
-  b.GetCanvas().brush = {c, BrushStyle::Solid};
-  b.GetCanvas().FillRect({0, 0, w, h});
-  return b;
-}
-
 int CountPixels(const Bitmap& b, Color c) {
   int n = 0;
   for (int y = 0; y < b.Height(); ++y)
@@ -91,7 +80,7 @@ int CountPixels(const Bitmap& b, Color c) {
 }
 
 Color PixelOf(const ImageList& list, int index, int x, int y) {
-  Bitmap b = Filled(list.Width(), list.Height(), clFuchsia);
+  Bitmap b = test::SolidBitmap(list.Width(), list.Height(), clFuchsia);
   list.Draw(b.GetCanvas(), 0, 0, index);
   return b.GetCanvas().Pixel(x, y);
 }
@@ -132,7 +121,7 @@ TEST_F(SpriteSheetsTest, WhiteIsTransparentInMaskedListsOnly) {
     SCOPED_TRACE(c.name);
     const ImageList& list = Pictures.*(c.list);
     for (int i = 0; i < list.Count(); ++i) {
-      Bitmap b = Filled(list.Width(), list.Height(), clFuchsia);
+      Bitmap b = test::SolidBitmap(list.Width(), list.Height(), clFuchsia);
       list.Draw(b.GetCanvas(), 0, 0, i);
       EXPECT_EQ(CountPixels(b, clFuchsia), 0) << "image " << i;
     }
@@ -147,7 +136,7 @@ TEST_F(SpriteSheetsTest, AnIndexOutsideAListDrawsNothing) {
                         {&Pictures.TerrainImages, 250}, {&Pictures.FlagImages, 12},
                         {&Pictures.MarkIcons, 63},      {&Pictures.ExplosionImages, 15}};
   for (const Case& c : cases) {
-    Bitmap b = Filled(c.list->Width(), c.list->Height(), clFuchsia);
+    Bitmap b = test::SolidBitmap(c.list->Width(), c.list->Height(), clFuchsia);
     c.list->Draw(b.GetCanvas(), 0, 0, c.index);
     EXPECT_EQ(CountPixels(b, clFuchsia), b.Width() * b.Height()) << "index " << c.index;
   }
@@ -155,11 +144,11 @@ TEST_F(SpriteSheetsTest, AnIndexOutsideAListDrawsNothing) {
 
 TEST_F(SpriteSheetsTest, SideTwelveHasALargeFlag) {
   LoadGraphics();
-  Bitmap b = Filled(50, 35, clFuchsia);
+  Bitmap b = test::SolidBitmap(50, 35, clFuchsia);
   Pictures.FlagImages.Draw(b.GetCanvas(), 0, 0, 12 - 1);
   EXPECT_EQ(CountPixels(b, clFuchsia), 0);
   // and it is not the same picture as side 11's
-  Bitmap eleven = Filled(50, 35, clFuchsia);
+  Bitmap eleven = test::SolidBitmap(50, 35, clFuchsia);
   Pictures.FlagImages.Draw(eleven.GetCanvas(), 0, 0, 11 - 1);
   int differing = 0;
   for (int y = 0; y < 35; ++y)
@@ -175,7 +164,7 @@ TEST_F(SpriteSheetsTest, TerrainTilesOfEveryBuiltTileSet) {
     EXPECT_TRUE(Pictures.TerrainImages.Masked());
     // Tile 0 carries no picture; a rock (tile 1) does.
     EXPECT_EQ(PixelOf(Pictures.TerrainImages, 0, 21, 21), clFuchsia);
-    Bitmap b = Filled(42, 42, clFuchsia);
+    Bitmap b = test::SolidBitmap(42, 42, clFuchsia);
     Pictures.TerrainImages.Draw(b.GetCanvas(), 0, 0, 1);
     EXPECT_LT(CountPixels(b, clFuchsia), 42 * 42);
   }
@@ -241,7 +230,7 @@ TEST_F(SpriteSheetsTest, BackgroundImagesAreAnOpaqueCopyOfTheSource) {
   EXPECT_FALSE(bg.Masked());
   EXPECT_EQ(bg.Width(), 42);
   for (int i = 0; i < 7; ++i) {
-    Bitmap b = Filled(42, 42, clFuchsia);
+    Bitmap b = test::SolidBitmap(42, 42, clFuchsia);
     bg.Draw(b.GetCanvas(), 0, 0, i);
     EXPECT_EQ(CountPixels(b, clFuchsia), 0) << i;
     EXPECT_EQ(b.GetCanvas().Pixel(10, 10), PixelOf(Pictures.BackgroundSourceImages, i, 10, 10)) << i;

@@ -47,21 +47,15 @@ class UnitCardTest : public test::BattleFixture {
     ClearTechLevels();
     PlayerSide = 3;
     EnemySide = 7;
-    Pictures.RadarBrushBitmap = Solid(7, 7, kRadarBrush);
+    Pictures.RadarBrushBitmap = test::SolidBitmap(7, 7, kRadarBrush);
   }
   void TearDown() override {
     ClearTechLevels();
     BattleFixture::TearDown();
   }
-  static Bitmap Solid(int w, int h, Color colour) {
-    Bitmap b(w, h);
-    b.GetCanvas().brush = {colour, BrushStyle::Solid};
-    b.GetCanvas().FillRect({0, 0, w, h});
-    return b;
-  }
   // The card of id over a plain background.
   const Canvas& Compose(TUnitId id) {
-    card = Solid(205, 290, kBackground);
+    card = test::SolidBitmap(205, 290, kBackground);
     ComposeUnitCard(card.GetCanvas(), id);
     return card.GetCanvas();
   }
@@ -213,7 +207,7 @@ TEST_F(UnitCardTest, ExtremeFiguresStayInsideTheirRows) {
 TEST_F(UnitCardTest, TheNarrowLayoutLeavesTwoPixelGaps) {
   TUnitRecord& u = Place(PlayerUnitBase + 1, 43, 5, 5);
   u.Shield = 3;
-  Bitmap row = Solid(205, 290, kBackground);
+  Bitmap row = test::SolidBitmap(205, 290, kBackground);
   DrawStatBar(row.GetCanvas(), PlayerUnitBase + 1, StatRow::Shield, StatBarLayout::Narrow, 129);
   const Canvas& c = row.GetCanvas();
   const int y = 129 + RowY(2);
@@ -297,7 +291,7 @@ TEST_F(UnitCardTest, ARadarValueAboveFiveShowsTheLargestMask) {
 class StatusStripTest : public UnitCardTest {
  protected:
   const Canvas& Strip() {
-    window = Solid(800, 600, kBackground);
+    window = test::SolidBitmap(800, 600, kBackground);
     DrawStatusStrip(window.GetCanvas());
     return window.GetCanvas();
   }
@@ -343,7 +337,7 @@ class GroupListTest : public test::GameFolderFixture<UnitCardTest> {
     GroupList.Count = static_cast<std::uint16_t>(count);
   }
   const Canvas& List() {
-    panel = Solid(205, 290, kBackground);
+    panel = test::SolidBitmap(205, 290, kBackground);
     DrawGroupList(panel.GetCanvas());
     return panel.GetCanvas();
   }
@@ -392,7 +386,7 @@ TEST_F(GroupListTest, WithoutTheCardPictureNothingIsDrawnAndTheFileIsNamedOnce) 
   test::ScratchFolder folder{"group_list_pictures"};
   GameFolder = folder.path().string();
   Group(2);
-  const QImage before = Solid(205, 290, kBackground).GetCanvas().Image().copy();
+  const QImage before = test::SolidBitmap(205, 290, kBackground).GetCanvas().Image().copy();
   EXPECT_EQ(List().Image(), before);
   EXPECT_EQ(List().Image(), before);
   ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -14,16 +14,15 @@
 #include <string>
 
 #include "application.h"
-#include "battle_fixture.h"
 #include "dialogs.h"
 #include "error_boundary.h"
 #include "game_folder.h"
+#include "game_folder_fixture.h"
 #include "hall_of_fame.h"
 #include "mission_end.h"
 #include "objectives.h"
 #include "orders.h"
 #include "later.h"
-#include "picture_cache.h"
 #include "scratch_folder.h"
 #include "screen_state.h"
 #include "sprite_sheets.h"
@@ -52,16 +51,15 @@ inline void LinkGameFolder(const std::filesystem::path& to) {
   }
 }
 
-class AfterBattle : public BattleFixture {
+class AfterBattle : public GameFolderFixture<> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
+    GameFolderFixture::SetUp();
     LinkGameFolder(folder.path());
     GameFolder = folder.path().string();
     // The splash is over: showing the menu shows no splash.
     SplashShown = 1;
     PicturesLoaded = 1;
-    ClearPictureCache();
     windows = std::make_unique<TWindows>();
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [this] {
@@ -74,9 +72,7 @@ class AfterBattle : public BattleFixture {
     watchdog.stop();
     EXPECT_FALSE(hung) << "a modal loop was still waiting when the watchdog ended it";
     windows.reset();
-    ClearTerminated();
-    ClearPictureCache();
-    BattleFixture::TearDown();
+    GameFolderFixture::TearDown();
   }
 
   // A mission under way at turn 1: the player's destroyer at (5, 5), selected and ready for its
@@ -129,7 +125,6 @@ class AfterBattle : public BattleFixture {
   TF88_SKOR& Fame() { return windows->F88_SKOR; }
 
   ScratchFolder folder{"after_battle"};
-  DialogScript dialogs;
   TestPictures pictures;
   std::unique_ptr<TWindows> windows;
   QTimer watchdog;

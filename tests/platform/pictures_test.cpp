@@ -16,6 +16,7 @@
 #include "errors.h"
 #include "image_list.h"
 #include "jpeg.h"
+#include "scratch_folder.h"
 
 namespace hv {
 namespace {
@@ -24,12 +25,6 @@ namespace fs = std::filesystem;
 
 class PictureFiles : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("hv_pictures_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // A JPEG of w x h from rgb (or grey when components is 1), written with libjpeg at quality 100.
   fs::path WriteJpeg(const char* name, int w, int h, int components, const std::vector<unsigned char>& pixels) {
     const fs::path p = dir_ / name;
@@ -58,7 +53,8 @@ class PictureFiles : public testing::Test {
     return p;
   }
 
-  fs::path dir_;
+  test::ScratchFolder scratch_{"pictures"};
+  const fs::path dir_ = scratch_.path();
 };
 
 void ExpectNear(Color got, Color want, int tolerance, const char* where) {

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 #include "application.h"
 #include "bitmap.h"
@@ -19,6 +18,7 @@
 #include "errors.h"
 #include "game_folder.h"
 #include "jpeg.h"
+#include "scratch_folder.h"
 #include "shell_mail.h"
 #include "sound.h"
 #include "window.h"
@@ -30,15 +30,7 @@ namespace fs = std::filesystem;
 
 class TempDir : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("hv_services_" + std::to_string(::getpid()) + "_" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    SetMailProgram("xdg-email");
-  }
+  void TearDown() override { SetMailProgram("xdg-email"); }
   fs::path Script(const char* name, const std::string& body) {
     const fs::path p = dir_ / name;
     std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
@@ -51,7 +43,8 @@ class TempDir : public testing::Test {
     for (std::string line; std::getline(in, line);) v.push_back(line);
     return v;
   }
-  fs::path dir_;
+  test::ScratchFolder scratch_{"services"};
+  const fs::path dir_ = scratch_.path();
 };
 
 TEST(DialogScripts, AnswersYesNoBoxesInOrderAndRecordsEveryBox) {

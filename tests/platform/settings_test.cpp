@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "errors.h"
+#include "scratch_folder.h"
 #include "settings.h"
 
 namespace hv {
@@ -16,17 +16,11 @@ namespace fs = std::filesystem;
 
 class SettingsFile : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("hv_settings_" + std::to_string(::getpid()) + "_" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    path_ = (dir_ / "halvernost.ini").string();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   void Write(const std::string& text) { std::ofstream(path_) << text; }
 
-  fs::path dir_;
-  std::string path_;
+  test::ScratchFolder scratch_{"settings"};
+  const fs::path dir_ = scratch_.path();
+  std::string path_ = (dir_ / "halvernost.ini").string();
 };
 
 TEST_F(SettingsFile, WithoutAFileEverySettingHasItsDefault) {

@@ -22,6 +22,13 @@ class BattleFixture : public GameTest {
   }
 
   void Stand(TUnitId id, int x, int y) { StandUnit(id, x, y); }
+
+  // A map of w x h cells of open space, every cell code 0.
+  static void EmptyMap(int w, int h) {
+    MapWidth = w;
+    MapHeight = h;
+    for (int x = 1; x <= 100; ++x) MapGrid[x].Fill(0);
+  }
 };
 
 }  // namespace hv::test

@@ -12,9 +12,7 @@ class DeploymentFixture : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    MapWidth = 20;
-    MapHeight = 20;
-    for (int x = 1; x <= 100; ++x) MapGrid[x].Fill(kSpace);
+    EmptyMap(20, 20);
   }
   static void Land(int x0, int y0, int x1, int y1) {
     for (int x = x0; x <= x1; ++x)

@@ -34,6 +34,14 @@ inline Patch PatchOf(PictureList list) {
   }
 }
 
+// A bitmap of w x h in one colour.
+inline Bitmap SolidBitmap(int w, int h, Color colour) {
+  Bitmap b(w, h);
+  b.GetCanvas().brush = {colour, BrushStyle::Solid};
+  b.GetCanvas().FillRect({0, 0, w, h});
+  return b;
+}
+
 class TestPictures {
  public:
   TestPictures() {

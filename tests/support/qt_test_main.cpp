@@ -1,4 +1,5 @@
-// The platform tests share one application object.
+// The main of every test binary with windows: the tests share one application object, as the
+// windows and the drawing of text need the platform.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,8 +11,7 @@ int main(int argc, char** argv) {
   // Headless unless told otherwise (the test listing at build time has no display either).
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int qtArgc = 1;
-  static char name[] = "platform_tests";
-  static char* qtArgv[] = {name, nullptr};
+  static char* qtArgv[] = {argv[0], nullptr};
   hv::InitPlatform(qtArgc, qtArgv);
   return RUN_ALL_TESTS();
 }
