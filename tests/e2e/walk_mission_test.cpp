@@ -107,11 +107,58 @@ TEST_F(WalkTest, AMissionAtCadetPlayedToItsEndAndIntoTheHallOfFame) {
   ASSERT_TRUE(walk().UntilExit()) << walk().Why();
 }
 
+// The walk's long run only (the first mission alone takes some ten minutes).
+bool LongRunWanted() {
+  const char* wanted = std::getenv("HV_WALK_LONG");
+  return wanted != nullptr && std::string(wanted) == "1";
+}
+
+// The first campaign at CAPTAIN, its first mission played to its end by moving on the enemy. A lost
+// mission ends the campaign: its end screen offers no name entry and leads back to the menu. A won
+// one leads on through the next mission's announcement and briefing into its first turn, and out
+// through the HQ.
+TEST_F(WalkTest, ACampaignAtCaptainFromItsFirstMissionOn) {
+  if (!LongRunWanted()) GTEST_SKIP() << "set HV_WALK_LONG=1 for the long run";
+  Start("campaign");
+  ASSERT_TRUE(walk().Started()) << walk().Why();
+  XScreen& screen = walk().screen();
+  ASSERT_EQ(ToTheBriefing(walk(), kNewCampaign, 2, 1), Reached::Briefing) << walk().Why();
+  screen.Click(kBriefingOK.x, kBriefingOK.y);
+  WalkPlayer player(walk(), WalkPlayer::Orders::Advance);
+  ASSERT_TRUE(player.PlayToEnd(40)) << player.Why();
+  std::printf("campaign mission 1: %d turns, %d orders, %d shots\n", player.Turns(), player.OrdersGiven(),
+              player.Shots());
+
+  // No place in the hall of fame until the campaign is finished, and a lost one has none either.
+  screen.Click(kEndOK.x, kEndOK.y);
+  ASSERT_TRUE(walk().Until("after-the-first-mission", Not(EndOfMissionShown))) << walk().Why();
+  if (MenuShown(screen.Grab())) {
+    std::printf("campaign: the first mission was lost, the campaign is over\n");
+  } else {
+    screen.Click(300, 250);  // the next mission's announcement
+    ASSERT_TRUE(walk().Until("briefing-of-the-second-mission", BriefingShown, 60000)) << walk().Why();
+    screen.Click(kBriefingOK.x, kBriefingOK.y);
+    ASSERT_TRUE(walk().Until("second-mission-turn-1", TurnNoticeShown, 60000)) << walk().Why();
+    screen.Click(300, 250);
+    ASSERT_TRUE(walk().Until("second-mission-first-unit", UnitTurnShown, 60000)) << walk().Why();
+    const QImage before = screen.Grab();
+    screen.Click(770, 478);  // HQ
+    ASSERT_TRUE(walk().Until("hq", Differs(before, 0, 0, 588, 588))) << walk().Why();
+    screen.Click(724, 472);  // EXIT TO MENU
+    ASSERT_TRUE(walk().UntilDialog("exit-to-menu-asked", "")) << walk().Why();
+    walk().AnswerDialog("Return");
+    ASSERT_TRUE(walk().Until("second-mission-aborted", EndOfMissionShown)) << walk().Why();
+    screen.Click(kEndOK.x, kEndOK.y);
+  }
+  ASSERT_TRUE(walk().Until("menu-after-the-campaign", MenuShown)) << walk().Why();
+  screen.Click(kExitGame.x, kExitGame.y);
+  ASSERT_TRUE(walk().UntilExit()) << walk().Why();
+}
+
 // The long run: every death match and mission of the list, at every level, each in a game of its
 // own started through the menu and played to its end screen. Hours; only with HV_WALK_LONG=1.
 TEST(WalkLong, EveryDeathMatchAndMissionAtEveryLevelToItsEndScreen) {
-  const char* wanted = std::getenv("HV_WALK_LONG");
-  if (wanted == nullptr || std::string(wanted) != "1") GTEST_SKIP() << "set HV_WALK_LONG=1 for the long run";
+  if (!LongRunWanted()) GTEST_SKIP() << "set HV_WALK_LONG=1 for the long run";
   struct Kind {
     const char* name;
     Place button;

@@ -221,13 +221,19 @@ bool SaveGameButton(const QImage& s) {
          PixelNear(399, 418, QColor(171, 171, 171), 20)(s) && dark(356, 409) && dark(441, 409) && caption;
 }
 
-Step Read(const QImage& s) {
+// The notice window: a window of its own, 346 x 240, over the battle.
+bool NoticeUp(XScreen& screen) {
+  for (const XScreen::Dialog& w : screen.Windows())
+    if (w.width == 346 && w.height == 240) return true;
+  return false;
+}
+
+Step Read(const QImage& s, bool noticeUp) {
   if (EndOfMissionShown(s)) return Step::EndOfMission;
-  // The first turn's notice may come over a battle window drawn with its buttons lit.
   if (SaveGameButton(s)) return Step::TurnNotice;
+  if (noticeUp) return Step::Notice;
   const bool hq = HQLit(s), viewSwitch = ViewSwitchLit(s);
-  // A window over the battle greys every button of it.
-  if (!hq && !viewSwitch) return Step::Notice;
+  if (!hq && !viewSwitch) return Step::Busy;
   if (PhaseBanner(s)) return Step::Busy;
   // The wait greys the HQ button alone; the last unit of a turn waits with the strip all acted.
   if (!hq) return Step::FireWait;
@@ -250,7 +256,7 @@ bool EndOfMissionShown(const QImage& s) {
   return caption && !Is(s, 2, 594, 0x808080) && !MenuShown(s);
 }
 
-bool UnitTurnShown(const QImage& s) { return Read(s) == Step::UnitTurn; }
+bool UnitTurnShown(const QImage& s) { return Read(s, false) == Step::UnitTurn; }
 
 bool WalkPlayer::Fail(std::string why) {
   walk_.Until("player-stopped", [](const QImage&) { return true; }, 1000);
@@ -265,7 +271,7 @@ bool WalkPlayer::PlayToEnd(int turnCap) {
     Step step = Step::Busy;
     QImage seen;
     const Sight next = [&](const QImage& s) {
-      step = Read(s);
+      step = Read(s, NoticeUp(screen));
       seen = s;
       return step != Step::Busy;
     };
@@ -282,10 +288,10 @@ bool WalkPlayer::PlayToEnd(int turnCap) {
         if (!walk_.Watch("the turn notice closed", Not(SaveGameButton))) return Fail(walk_.Why());
         break;
       case Step::Notice:
-        if (!walk_.Until("notice-turn-" + std::to_string(turns_), [](const QImage& s) { return Read(s) == Step::Notice; }))
+        if (!walk_.Until("notice-turn-" + std::to_string(turns_), [&](const QImage&) { return NoticeUp(screen); }))
           return Fail(walk_.Why());
         screen.Click(kNoticeX, kNoticeY);
-        if (!walk_.Watch("the notice closed", [](const QImage& s) { return Read(s) != Step::Notice; }))
+        if (!walk_.Watch("the notice closed", [&](const QImage&) { return !NoticeUp(screen); }))
           return Fail(walk_.Why());
         break;
       case Step::FireWait:
@@ -351,7 +357,9 @@ bool WalkPlayer::GiveOrder(const QImage& first) {
     if (unit) target = MoveTowardTheEnemy(s, *unit);
   }
   ++orders_given_;
-  const auto orderTaken = [&](const QImage& now) { return ReadStrip(now) != before || Read(now) != Step::UnitTurn; };
+  const auto orderTaken = [&](const QImage& now) {
+    return ReadStrip(now) != before || Read(now, NoticeUp(screen)) != Step::UnitTurn;
+  };
   bool moving = false;
   if (target) {
     screen.Click(CellCentreX(*target), CellCentreY(*target), 3);

@@ -148,7 +148,11 @@ void XScreen::Type(const std::string& text) {
   }
 }
 
-std::vector<XScreen::Dialog> XScreen::Dialogs() {
+std::vector<XScreen::Dialog> XScreen::Dialogs() { return Shown(true); }
+
+std::vector<XScreen::Dialog> XScreen::Windows() { return Shown(false); }
+
+std::vector<XScreen::Dialog> XScreen::Shown(bool dialogsOnly) {
   std::vector<Dialog> titles;
   ::Window root = 0, parent = 0;
   ::Window* children = nullptr;
@@ -156,7 +160,7 @@ std::vector<XScreen::Dialog> XScreen::Dialogs() {
   if (XQueryTree(dpy_, DefaultRootWindow(dpy_), &root, &parent, &children, &count) == 0) return titles;
   for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes a;
-    if (XGetWindowAttributes(dpy_, children[i], &a) != 0 && a.map_state == IsViewable && IsDialog(dpy_, children[i]))
+    if (XGetWindowAttributes(dpy_, children[i], &a) != 0 && a.map_state == IsViewable && (!dialogsOnly || IsDialog(dpy_, children[i])))
       titles.push_back({WindowTitle(dpy_, children[i]), a.x, a.y, a.width, a.height});
   }
   if (children != nullptr) XFree(children);

@@ -38,9 +38,12 @@ class XScreen {
   };
   // The dialog windows shown now (message boxes, file dialogs).
   std::vector<Dialog> Dialogs();
+  // Every top-level window shown now, dialog or not.
+  std::vector<Dialog> Windows();
 
  private:
   void Flush();
+  std::vector<Dialog> Shown(bool dialogsOnly);
   ::_XDisplay* dpy_ = nullptr;
 };
 
