@@ -6,12 +6,9 @@
 #include <QTimer>
 
 #include "U1_GLAVNI.h"
-#include "battle_fixture.h"
 #include "dialogs.h"
-#include "game_folder.h"
+#include "game_folder_fixture.h"
 #include "notice_window.h"
-#include "objectives.h"
-#include "picture_cache.h"
 #include "screen_host.h"
 #include "test_pictures.h"
 #include "ui_test_support.h"
@@ -19,27 +16,21 @@
 namespace hv {
 namespace {
 
-class FirstNoticeTest : public test::BattleFixture {
+class FirstNoticeTest : public test::GameFolderFixture<> {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    GameFolder = HV_TEST_GAME_DIR;
-    ClearPictureCache();
+    GameFolderFixture::SetUp();
     SetHost(&host);
-    Objectives[1].Kind = ObjectiveDestroyAll;
-    Objectives[1].Minor = 30;
+    DestroyAllGoal();
     Place(PlayerUnitBase + 1, 43, 5, 5);
     Place(EnemyUnitBase + 1, 43, 25, 25);
   }
   void TearDown() override {
     notice.form.Hide();
     battle.form.Hide();
-    SetHost(nullptr);
-    ClearPictureCache();
-    BattleFixture::TearDown();
+    GameFolderFixture::TearDown();
   }
 
-  DialogScript dialogs;
   test::TestPictures pictures;
   TForm1 battle;
   TF70_PORUKA notice;
