@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "application.h"
@@ -202,6 +203,32 @@ TEST_F(TempDir, SoundsPlayOneAtATimeAndMissingOnesAreSilent) {
   EXPECT_NO_THROW(PlaySoundFile(dir_));  // a folder is no sound
   // Asynchronous: the calls return long before a sound could have played to its end.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST_F(TempDir, AWavFileGivesItsSamplesAndABrokenOneNone) {
+  WriteWav(dir_ / "EF253.WAV");
+  const std::optional<WavSound> sound = ReadWav(dir_ / "EF253.WAV");
+  ASSERT_TRUE(sound.has_value());
+  EXPECT_EQ(sound->channels, 1);
+  EXPECT_EQ(sound->sampleRate, 8000);
+  EXPECT_EQ(sound->bitsPerSample, 16);
+  EXPECT_EQ(sound->samples.size(), 1600u);
+  EXPECT_EQ(static_cast<unsigned char>(sound->samples[2]), 1000 % 256);
+
+  std::ifstream in(dir_ / "EF253.WAV", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto write = [&](const std::string& name, const std::string& content) {
+    std::ofstream(dir_ / name, std::ios::binary) << content;
+    return dir_ / name;
+  };
+  std::string compressed = bytes;
+  compressed[20] = 2;  // not PCM
+  std::string badBits = bytes;
+  badBits[34] = 12;
+  EXPECT_EQ(ReadWav(write("cut.wav", bytes.substr(0, 1000)))->samples.size(), 1000u - 44u);
+  for (const fs::path& p : {write("empty.wav", ""), write("text.wav", "not a sound"), write("compressed.wav", compressed),
+                            write("bits.wav", badBits), write("nodata.wav", bytes.substr(0, 36)), dir_ / "none.wav", dir_})
+    EXPECT_FALSE(ReadWav(p).has_value()) << p;
 }
 
 TEST_F(TempDir, GamePicturesAreFoundWhateverTheCaseOfTheirPath) {
