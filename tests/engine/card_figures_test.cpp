@@ -12,17 +12,7 @@
 namespace hv {
 namespace {
 
-class CardFiguresTest : public test::BattleFixture {
- protected:
-  void SetUp() override {
-    BattleFixture::SetUp();
-    ClearTechLevels();
-  }
-  void TearDown() override {
-    ClearTechLevels();
-    BattleFixture::TearDown();
-  }
-};
+class CardFiguresTest : public test::NoTechFixture {};
 
 struct StatCase {
   const char* what;

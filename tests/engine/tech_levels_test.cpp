@@ -6,17 +6,7 @@
 namespace hv {
 namespace {
 
-class TechLevelsTest : public test::BattleFixture {
- protected:
-  void SetUp() override {
-    BattleFixture::SetUp();
-    ClearTechLevels();
-  }
-  void TearDown() override {
-    ClearTechLevels();
-    BattleFixture::TearDown();
-  }
-};
+class TechLevelsTest : public test::NoTechFixture {};
 
 TEST_F(TechLevelsTest, ClassesReadTheLevelsOfTheirCategory) {
   struct Case {

@@ -8,6 +8,7 @@
 #include "map_grid.h"
 #include "place_unit.h"
 #include "recording_host.h"
+#include "tech_levels.h"
 
 namespace hv::test {
 
@@ -28,6 +29,19 @@ class BattleFixture : public GameTest {
     MapWidth = w;
     MapHeight = h;
     for (int x = 1; x <= 100; ++x) MapGrid[x].Fill(0);
+  }
+};
+
+// The same battle with every technology level of both sides at 0, before and after the test.
+class NoTechFixture : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    ClearTechLevels();
+  }
+  void TearDown() override {
+    ClearTechLevels();
+    BattleFixture::TearDown();
   }
 };
 
