@@ -212,8 +212,8 @@ std::optional<QPoint> ViewOrigin(const QImage& s) {
 
 // The current unit's card at the top of the panel: its energy bar (one pixel a point, green), its
 // shield's boxes (tall for the points it has, low stubs up to its capacity, navy) and its radar
-// pattern (7 x 7 cells, those it covers not black). A supply ship's energy bar, far longer than
-// any warship's, runs on under the pattern.
+// pattern (7 x 7 cells, those it covers not black). A supply ship has no radar: its pattern is
+// its own cell alone.
 struct Card {
   int energy = 0, shield = 0, fullShield = 0;
   bool supply = false;
@@ -226,8 +226,8 @@ constexpr QRgb kGreen = 0x008000;
 Card ReadCard(const QImage& s) {
   Card card;
   const int barLeft = kCardLeft + 73, energyY = kCardTop + 122, shieldY = kCardTop + 90;
+  // Past 72 points the bar runs on under the pattern.
   while (card.energy < 72 && Is(s, barLeft + card.energy, energyY, kGreen)) ++card.energy;
-  card.supply = card.energy >= 72;
   for (int n = 0; n < 15; ++n) {
     const int x = barLeft + 1 + 5 * n;
     if (Is(s, x, shieldY - 1, kNavy)) ++card.shield;
@@ -237,6 +237,10 @@ Card ReadCard(const QImage& s) {
   for (int dx = -3; dx <= 3; ++dx)
     for (int dy = -3; dy <= 3; ++dy)
       card.covers[dx + 3][dy + 3] = !Is(s, kCardLeft + 173 + 8 * dx, kCardTop + 99 + 8 * dy, kBlack);
+  card.supply = true;
+  for (int dx = -3; dx <= 3; ++dx)
+    for (int dy = -3; dy <= 3; ++dy)
+      if (dx != 0 || dy != 0) card.supply = card.supply && !card.covers[dx + 3][dy + 3];
   return card;
 }
 
@@ -389,7 +393,7 @@ bool WalkPlayer::CentreOn(QImage& s, int i, int j) {
   return moved;
 }
 
-void WalkPlayer::Note(std::vector<Seen>& seen, int fromX, int fromY, int toX, int toY) {
+void WalkPlayer::Note(std::vector<Seen>& seen, int fromX, int fromY, int toX, int toY, bool needy) {
   std::erase_if(seen, [&](const Seen& u) { return u.turn < turns_ - 1; });
   Seen* nearest = nullptr;
   for (Seen& u : seen)
@@ -398,13 +402,17 @@ void WalkPlayer::Note(std::vector<Seen>& seen, int fromX, int fromY, int toX, in
                                    std::abs(nearest->x - fromX) + std::abs(nearest->y - fromY)))
       nearest = &u;
   if (nearest == nullptr) nearest = &seen.emplace_back();
-  *nearest = {toX, toY, turns_};
+  *nearest = {toX, toY, turns_, needy};
 }
 
 namespace {
 
 // A warship this short of energy, or with a third of its shield or less, goes back to supply.
-constexpr int kLowEnergy = 10;
+constexpr int kLowEnergy = 7;
+// A supply ship goes to meet a warship in need this near, else keeps with the fleet.
+constexpr int kSupplyTrip = 8;
+// How far a unit's distance from the fleet's centre is stretched when it picks its station.
+constexpr int kWingPush = 4;
 // An own station farther off than this is too far for a ship short of energy.
 constexpr int kStationTrip = 8;
 
@@ -442,10 +450,18 @@ std::optional<WalkPlayer::MapCell> WalkPlayer::Goal(const QImage& s, int i, int 
       std::any_of(majors_.begin(), majors_.end(), [&](const MapCell& m) { return m.x == unit.x && m.y == unit.y; }))
     return std::nullopt;
   std::optional<MapCell> goal;
+  needy_ = !card.supply && (card.energy < kLowEnergy || (card.fullShield > 0 && card.shield * 3 <= card.fullShield));
   if (card.supply) {
-    if (fleet && Chebyshev(unit, *fleet) > 1) goal = MapCell{fleet->x, fleet->y};
-    if (fleet) return goal;
-  } else if (card.energy < kLowEnergy || (card.fullShield > 0 && card.shield * 3 <= card.fullShield)) {
+    std::optional<Point> meet = fleet;
+    int nearest = kSupplyTrip + 1;
+    for (const Seen& w : warships_)
+      if (w.needy && Chebyshev(unit, {w.x, w.y}) < nearest) {
+        meet = Point{w.x, w.y};
+        nearest = Chebyshev(unit, *meet);
+      }
+    if (meet && Chebyshev(unit, *meet) > 1) goal = MapCell{meet->x, meet->y};
+    if (meet) return goal;
+  } else if (needy_) {
     // The nearest supply ship or own station; beside it the unit is refuelled and repaired at
     // the next turn's start.
     std::vector<Point> sources;
@@ -460,14 +476,18 @@ std::optional<WalkPlayer::MapCell> WalkPlayer::Goal(const QImage& s, int i, int 
       return goal;
     }
   }
-  // The enemy's major station nearest the fleet, else its mark nearest the unit.
-  const Point from = marks.majors.empty() ? unit : fleet.value_or(unit);
+  // The enemy's major station nearest the unit, else its nearest mark. Seen from a point pushed
+  // away from the fleet's centre, so that the fleet's wings part for stations in different
+  // directions and each wing keeps to its own.
+  const Point from = fleet ? Point{unit.x + kWingPush * (unit.x - fleet->x), unit.y + kWingPush * (unit.y - fleet->y)}
+                           : unit;
   int best = 0;
   for (Cell c : marks.majors.empty() ? marks.others : marks.majors) {
     const Point at = onMap(c);
-    if (!goal || Chebyshev(from, at) < best) {
+    const int d = (at.x - from.x) * (at.x - from.x) + (at.y - from.y) * (at.y - from.y);
+    if (!goal || d < best) {
       goal = MapCell{at.x, at.y};
-      best = Chebyshev(from, at);
+      best = d;
     }
   }
   return goal;
@@ -491,6 +511,7 @@ bool WalkPlayer::GiveOrder(const QImage& first) {
   std::optional<Cell> target;
   std::optional<QPoint> origin;
   bool supply = false;
+  needy_ = false;
   if (unit && orders_ == Orders::Advance) {
     // The range shows only inside the view: the view is centred on the unit first.
     if (CentreOn(s, unit->i, unit->j)) unit = FindUnit(screen, s);
@@ -512,7 +533,7 @@ bool WalkPlayer::GiveOrder(const QImage& first) {
   if (unit && origin) {
     const Cell to = moving ? *target : *unit;
     Note(supply ? supply_ships_ : warships_, origin->x() + unit->i + 1, origin->y() + unit->j + 1,
-         origin->x() + to.i + 1, origin->y() + to.j + 1);
+         origin->x() + to.i + 1, origin->y() + to.j + 1, needy_ && !supply);
   }
   if (!walk_.Watch("the order carried out", orderTaken, 120000)) return Fail(walk_.Why());
   return true;

@@ -61,10 +61,11 @@ class WalkPlayer {
   // Where units were seen last, in map cells, and on which turn.
   struct Seen {
     int x = 0, y = 0, turn = 0;
+    bool needy = false;  // a warship short of energy or shield
   };
   // Moves the sighting nearest (fromX, fromY) to (toX, toY), or adds it; forgets what was not
   // seen for two turns (lost, or taken for another).
-  void Note(std::vector<Seen>& seen, int fromX, int fromY, int toX, int toY);
+  void Note(std::vector<Seen>& seen, int fromX, int fromY, int toX, int toY, bool needy);
 
   Walk& walk_;
   Orders orders_;
@@ -72,6 +73,7 @@ class WalkPlayer {
   std::string why_;
   std::vector<Seen> supply_ships_, warships_;
   std::vector<MapCell> majors_;  // the major stations' cells seen on the mini-map
+  bool needy_ = false;           // the current unit, as Goal read its card
 };
 
 }  // namespace hv::e2e
