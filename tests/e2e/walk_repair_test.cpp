@@ -1,6 +1,7 @@
 // REPAIR played in the real program: a saved game is loaded from the menu as a player loads an old
-// one, and the damaged ships of its flight group are repaired beside their auxiliary ship. The
-// game is "Space Defence" (record 9) as fixtures/repair_save.cpp writes it: round the auxiliary
+// one, and its damaged ships are repaired beside a station and beside an auxiliary ship. The game
+// is "Space Defence" (record 9) as fixtures/repair_save.cpp writes it: St Falcon, the first unit
+// to act, stands with 1 of 5 shield points beside Alpha Station (25, 33); round the auxiliary
 // (4, 23) stand FL Glenn (4, 21) with 2 of 4 shield points, out of the auxiliary's reach, DL
 // Grant (4, 22) with 1 of 5 and DL Madison (5, 22) with 4 of 5 beside it, and FL Franklin (5, 23)
 // undamaged beside it.
@@ -154,8 +155,20 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
   screen().Click(732, 562);  // OK
   ASSERT_TRUE(walk().Until("turn-notice", TurnNoticeShown, 60000)) << walk().Why();
   screen().Click(300, 250);
-  ASSERT_TRUE(walk().Until("battle", Not(TurnNoticeShown))) << walk().Why();
+  // The turn starts with Falcon, and REPAIR lit for it.
+  ASSERT_TRUE(walk().Until("battle", Both(Not(TurnNoticeShown), Enabled(repairCaption))))
+      << walk().Why() << " (card shield " << ShieldShown(screen().Grab()) << ")";
+  ASSERT_TRUE(CardShield(1, 5)(screen().Grab())) << "card shield " << ShieldShown(screen().Grab());
   ASSERT_EQ(ActedBoxes(screen().Grab()), 0);
+
+  // The station gives 3 points; the turn passes to the nearest unit that has not acted, three
+  // cells up: the cruiser Mobile II, undamaged and out of the station's reach.
+  screen().Click(repairX, repairY);
+  ASSERT_TRUE(walk().Until("falcon-repaired",
+                           Both(Both(CardShield(8, 8), Not(Enabled(repairCaption))),
+                                [](const QImage& s) { return ActedBoxes(s) == 1; })))
+      << walk().Why() << " (card shield " << ShieldShown(screen().Grab()) << ")";
+  ExpectLog(screen().Grab(), {"St Falcon", "           repaired for 3 armor"});
 
   // The view to the flight group by the mini-map (scale 4 from (622, 31)).
   QImage before = screen().Grab();
@@ -176,9 +189,9 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
   screen().Click(repairX, repairY);
   ASSERT_TRUE(walk().Until("grant-repaired",
                            Both(Both(CardShield(2, 4), Not(Enabled(repairCaption))),
-                                [](const QImage& s) { return ActedBoxes(s) == 1; })))
+                                [](const QImage& s) { return ActedBoxes(s) == 2; })))
       << walk().Why() << " (card shield " << ShieldShown(screen().Grab()) << ")";
-  ExpectLog(screen().Grab(), {"DL Grant", "           repaired for 3 armor"});
+  ExpectLog(screen().Grab(), {"DL Grant", "           repaired for 3 armor", "St Falcon", "           repaired for 3 armor"});
 
   // Madison misses 1 point and gets only that one.
   Select("madison-damaged-beside-the-auxiliary", 5, 22, 4, 5, true);
@@ -186,12 +199,13 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
   screen().Click(repairX, repairY);
   ASSERT_TRUE(walk().Until("madison-repaired",
                            Both(Both(CardShield(2, 4), Not(Enabled(repairCaption))),
-                                [](const QImage& s) { return ActedBoxes(s) == 2; })))
+                                [](const QImage& s) { return ActedBoxes(s) == 3; })))
       << walk().Why() << " (card shield " << ShieldShown(screen().Grab()) << ")";
   ExpectLog(screen().Grab(),
-            {"DL Madison", "           repaired for 1 armor", "DL Grant", "           repaired for 3 armor"});
+            {"DL Madison", "           repaired for 1 armor", "DL Grant", "           repaired for 3 armor", "St Falcon",
+             "           repaired for 3 armor"});
 
-  // Both keep their repaired shields, and REPAIR is grey for a ship that has acted.
+  // They keep their repaired shields, and REPAIR is grey for a ship that has acted.
   Select("grant-after-its-repair", 4, 22, 4, 5, false);
   if (HasFatalFailure()) return;
   Select("madison-after-its-repair", 5, 22, 5, 5, false);
