@@ -1,7 +1,8 @@
 // REPAIR played in the real program: a saved game is loaded from the menu as a player loads an old
 // one, and its damaged ships are repaired beside a station and beside an auxiliary ship. The game
 // is "Space Defence" (record 9) as fixtures/repair_save.cpp writes it: St Falcon, the first unit
-// to act, stands with 1 of 5 shield points beside Alpha Station (25, 33); round the auxiliary
+// to act, stands with 1 of 5 shield points beside Alpha Station (25, 33), the cruiser Mobile II
+// (25, 29..30) with 3 of 8 beside the planet auxiliary Harbor (24, 28); round the auxiliary
 // (4, 23) stand FL Glenn (4, 21) with 2 of 4 shield points, out of the auxiliary's reach, DL
 // Grant (4, 22) with 1 of 5 and DL Madison (5, 22) with 4 of 5 beside it, and FL Franklin (5, 23)
 // undamaged beside it.
@@ -45,10 +46,10 @@ std::string ShieldShown(const QImage& s) {
   return std::to_string(BoxesAt(s, 290)) + " of " + std::to_string(BoxesAt(s, 296));
 }
 
-// The status strip: a box for each live unit of the player's 16, silver once it has acted.
+// The status strip: a box for each live unit of the player's 17, silver once it has acted.
 int ActedBoxes(const QImage& s) {
   int n = 0;
-  for (int box = 1; box <= 16; ++box) n += PixelNear(12 * box + 1, 595, silver, 20)(s) ? 1 : 0;
+  for (int box = 1; box <= 17; ++box) n += PixelNear(12 * box + 1, 595, silver, 20)(s) ? 1 : 0;
   return n;
 }
 
@@ -82,7 +83,8 @@ std::string Shown(const Ink& ink) {
   return text;
 }
 
-// The message log's rows, 11 pixels high, newest on top.
+// The message log's rows, 11 pixels high, newest on top; six show whole.
+constexpr std::size_t logRows = 6;
 QRect LogRow(int row) { return QRect(592, 490 + 11 * row, 197, 11); }
 // The text as the log draws it: its font, unsmoothed, yellow on black, from a common left edge.
 Ink InkOfText(const std::string& text) {
@@ -102,15 +104,19 @@ Ink InkOfText(const std::string& text) {
   return InkIn(image, image.rect());
 }
 
-// The log's rows from the top read the lines given, each at its own indent.
+// The log's rows from the top read the lines given, each at its own indent, and no more lines
+// follow while there is room for them.
 void ExpectLog(const QImage& s, const std::vector<std::string>& lines) {
+  ASSERT_LE(lines.size(), logRows);
   const Ink firstShown = InkIn(s, LogRow(0)), firstText = InkOfText(lines.front());
   for (std::size_t row = 0; row < lines.size(); ++row) {
     const Ink shown = InkIn(s, LogRow(static_cast<int>(row))), text = InkOfText(lines[row]);
     EXPECT_EQ(Shown(shown), Shown(text)) << "log row " << row << " does not read \"" << lines[row] << "\"";
     EXPECT_EQ(shown.left - firstShown.left, text.left - firstText.left) << "the indent of log row " << row;
   }
-  EXPECT_TRUE(InkIn(s, LogRow(static_cast<int>(lines.size()))).rows.empty()) << "more lines in the log";
+  if (lines.size() < logRows) {
+    EXPECT_TRUE(InkIn(s, LogRow(static_cast<int>(lines.size()))).rows.empty()) << "more lines in the log";
+  }
 }
 
 class RepairWalk : public WalkTest {
@@ -162,13 +168,23 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
   ASSERT_EQ(ActedBoxes(screen().Grab()), 0);
 
   // The station gives 3 points; the turn passes to the nearest unit that has not acted, three
-  // cells up: the cruiser Mobile II, undamaged and out of the station's reach.
+  // cells up: the cruiser, REPAIR lit for it.
   screen().Click(repairX, repairY);
   ASSERT_TRUE(walk().Until("falcon-repaired",
-                           Both(Both(CardShield(8, 8), Not(Enabled(repairCaption))),
+                           Both(Both(CardShield(3, 8), Enabled(repairCaption)),
                                 [](const QImage& s) { return ActedBoxes(s) == 1; })))
       << walk().Why() << " (card shield " << ShieldShown(screen().Grab()) << ")";
   ExpectLog(screen().Grab(), {"St Falcon", "           repaired for 3 armor"});
+
+  // The planet auxiliary gives 4; the turn passes to the auxiliary itself, next to the cruiser,
+  // undamaged: REPAIR grey.
+  screen().Click(repairX, repairY);
+  ASSERT_TRUE(walk().Until("cruiser-repaired",
+                           Both(Both(CardShield(9, 9), Not(Enabled(repairCaption))),
+                                [](const QImage& s) { return ActedBoxes(s) == 2; })))
+      << walk().Why() << " (card shield " << ShieldShown(screen().Grab()) << ")";
+  ExpectLog(screen().Grab(),
+            {"Cr Mobile II", "           repaired for 4 armor", "St Falcon", "           repaired for 3 armor"});
 
   // The view to the flight group by the mini-map (scale 4 from (622, 31)).
   QImage before = screen().Grab();
@@ -189,9 +205,10 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
   screen().Click(repairX, repairY);
   ASSERT_TRUE(walk().Until("grant-repaired",
                            Both(Both(CardShield(2, 4), Not(Enabled(repairCaption))),
-                                [](const QImage& s) { return ActedBoxes(s) == 2; })))
+                                [](const QImage& s) { return ActedBoxes(s) == 3; })))
       << walk().Why() << " (card shield " << ShieldShown(screen().Grab()) << ")";
-  ExpectLog(screen().Grab(), {"DL Grant", "           repaired for 3 armor", "St Falcon", "           repaired for 3 armor"});
+  ExpectLog(screen().Grab(), {"DL Grant", "           repaired for 3 armor", "Cr Mobile II", "           repaired for 4 armor",
+                              "St Falcon", "           repaired for 3 armor"});
 
   // Madison misses 1 point and gets only that one.
   Select("madison-damaged-beside-the-auxiliary", 5, 22, 4, 5, true);
@@ -199,11 +216,11 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
   screen().Click(repairX, repairY);
   ASSERT_TRUE(walk().Until("madison-repaired",
                            Both(Both(CardShield(2, 4), Not(Enabled(repairCaption))),
-                                [](const QImage& s) { return ActedBoxes(s) == 3; })))
+                                [](const QImage& s) { return ActedBoxes(s) == 4; })))
       << walk().Why() << " (card shield " << ShieldShown(screen().Grab()) << ")";
   ExpectLog(screen().Grab(),
-            {"DL Madison", "           repaired for 1 armor", "DL Grant", "           repaired for 3 armor", "St Falcon",
-             "           repaired for 3 armor"});
+            {"DL Madison", "           repaired for 1 armor", "DL Grant", "           repaired for 3 armor",
+             "Cr Mobile II", "           repaired for 4 armor"});
 
   // They keep their repaired shields, and REPAIR is grey for a ship that has acted.
   Select("grant-after-its-repair", 4, 22, 4, 5, false);
