@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "deadline.h"
 #include "game_process.h"
 #include "x_screen.h"
 #include "xvfb_server.h"
@@ -47,10 +48,8 @@ class DisplaySwitch : public testing::TestWithParam<Leaving> {
 
   // Polls the screen for at most ms.
   bool ScreenBecomes(unsigned width, int ms) {
-    for (int waited = 0; waited < ms; waited += 50) {
+    for (const Deadline deadline(ms); !deadline.Passed(); Pause(50))
       if (view->Now().width == width) return true;
-      ::usleep(50 * 1000);
-    }
     return false;
   }
 

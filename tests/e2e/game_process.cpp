@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "deadline.h"
+
 namespace hv::e2e {
 
 namespace fs = std::filesystem;
@@ -62,10 +64,8 @@ bool GameProcess::Running() {
 }
 
 int GameProcess::WaitForExit(int ms) {
-  for (int waited = 0; Running(); waited += 50) {
-    if (waited >= ms) return -1;
-    ::usleep(50 * 1000);
-  }
+  for (const Deadline deadline(ms); Running(); Pause(50))
+    if (deadline.Passed()) return -1;
   return status_;
 }
 

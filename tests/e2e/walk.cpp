@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "deadline.h"
+
 namespace hv::e2e {
 
 Sight PixelNear(int x, int y, QColor colour, int tolerance) {
@@ -85,7 +87,7 @@ bool Walk::Watch(const std::string& what, const Sight& sight, int ms) { return W
 
 bool Walk::Wait(const std::string& name, const Sight& sight, int ms, bool keep) {
   bool seen = false;
-  for (int waited = 0;; waited += 100) {
+  for (const Deadline deadline(ms);;) {
     if (Unexpected()) return false;
     const auto dialogs = screen_->Dialogs();
     const QImage shown = screen_->Grab();
@@ -103,43 +105,43 @@ bool Walk::Wait(const std::string& name, const Sight& sight, int ms, bool keep) 
     } else {
       seen = false;
     }
-    if (waited >= ms) {
+    if (deadline.Passed()) {
       sheet_.Add(name + "-timed-out", shown);
       why_ = "timed out waiting for " + name;
       return false;
     }
-    ::usleep(100 * 1000);
+    Pause(100);
   }
 }
 
 bool Walk::UntilDialog(const std::string& name, const std::string& title, int ms) {
-  for (int waited = 0;; waited += 100) {
+  for (const Deadline deadline(ms);;) {
     if (Unexpected()) return false;
     for (const XScreen::Dialog& shown : screen_->Dialogs())
       if (shown.title.find(title) != std::string::npos) {
-        ::usleep(300 * 1000);  // drawn
+        Pause(300);  // drawn
         sheet_.Add(name, screen_->Grab());
         return true;
       }
-    if (waited >= ms) {
+    if (deadline.Passed()) {
       sheet_.Add(name + "-timed-out", screen_->Grab());
       why_ = "timed out waiting for the dialog " + title;
       return false;
     }
-    ::usleep(100 * 1000);
+    Pause(100);
   }
 }
 
 bool Walk::UntilFile(const std::string& what, const std::filesystem::path& file, int ms) {
-  for (int waited = 0; !std::filesystem::exists(file); waited += 100) {
+  for (const Deadline deadline(ms); !std::filesystem::exists(file);) {
     if (Unexpected()) return false;
-    if (waited >= ms) {
+    if (deadline.Passed()) {
       why_ = "timed out waiting for " + what;
       return false;
     }
-    ::usleep(100 * 1000);
+    Pause(100);
   }
-  ::usleep(200 * 1000);  // written whole
+  Pause(200);  // written whole
   return true;
 }
 
