@@ -7,22 +7,6 @@
 namespace hv::e2e {
 namespace {
 
-struct Area {
-  int x, y, width, height;
-};
-
-// Some pixel of the area is within tolerance of the colour in each channel.
-Sight AnyNear(Area a, QColor colour, int tolerance = 40) {
-  return [=](const QImage& s) {
-    for (int y = a.y; y < a.y + a.height; ++y)
-      for (int x = a.x; x < a.x + a.width; ++x)
-        if (PixelNear(x, y, colour, tolerance)(s)) return true;
-    return false;
-  };
-}
-Sight Both(Sight a, Sight b) {
-  return [a = std::move(a), b = std::move(b)](const QImage& s) { return a(s) && b(s); };
-}
 Sight Differs(const QImage& before, Area a) { return hv::e2e::Differs(before, a.x, a.y, a.width, a.height); }
 
 const QColor yellow(255, 255, 0), cyan(0, 255, 255), lime(0, 255, 0), red(255, 0, 0);
@@ -44,8 +28,6 @@ Sight ShipIn(int x, int y) {
   };
 }
 
-// A button's caption is black while it is enabled and grey while it is not.
-Sight Enabled(Area caption) { return AnyNear(caption, QColor(0, 0, 0), 30); }
 constexpr Area hqCaption{752, 472, 36, 12}, standCaption{596, 472, 36, 12};
 constexpr int hqX = 770, hqY = 478, standX = 613, standY = 478, switchX = 725, switchY = 478;
 

@@ -20,6 +20,21 @@ std::string ReadFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+Sight AnyNear(Area a, QColor colour, int tolerance) {
+  return [=](const QImage& s) {
+    for (int y = a.y; y < a.y + a.height; ++y)
+      for (int x = a.x; x < a.x + a.width; ++x)
+        if (PixelNear(x, y, colour, tolerance)(s)) return true;
+    return false;
+  };
+}
+
+Sight Both(Sight a, Sight b) {
+  return [a = std::move(a), b = std::move(b)](const QImage& s) { return a(s) && b(s); };
+}
+
+Sight Enabled(Area caption) { return AnyNear(caption, QColor(0, 0, 0), 30); }
+
 bool Light(const QImage& image, int x, int y) { return image.valid(x, y) && qGray(image.pixel(x, y)) >= 200; }
 
 bool MenuShown(const QImage& s) {
@@ -35,8 +50,10 @@ bool BriefingShown(const QImage& s) {
 bool TurnNoticeShown(const QImage& s) { return Light(s, saveX, saveY); }
 
 void WalkTest::Start(const std::string& name, std::vector<std::string> arguments) {
-  walk_ = std::make_unique<Walk>(PathsFor(name, std::move(arguments)));
+  Start(PathsFor(name, std::move(arguments)));
 }
+
+void WalkTest::Start(const WalkPaths& paths) { walk_ = std::make_unique<Walk>(paths); }
 
 void WalkTest::TearDown() {
   if (walk_) std::printf("contact sheet: %s\n", walk_->Finish().c_str());

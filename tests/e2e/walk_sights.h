@@ -19,6 +19,15 @@ WalkPaths PathsFor(const std::string& walk, std::vector<std::string> arguments =
 // The whole text of a file (empty when there is none).
 std::string ReadFile(const std::filesystem::path& file);
 
+struct Area {
+  int x, y, width, height;
+};
+// Some pixel of the area is within tolerance of the colour in each channel.
+Sight AnyNear(Area a, QColor colour, int tolerance = 40);
+Sight Both(Sight a, Sight b);
+// A button's caption is black while it is enabled and grey while it is not.
+Sight Enabled(Area caption);
+
 // The pixel is light grey or white.
 bool Light(const QImage& image, int x, int y);
 // The menu window: the lime square before the version, the title in yellow.
@@ -33,6 +42,7 @@ bool TurnNoticeShown(const QImage& s);
 class WalkTest : public testing::Test {
  protected:
   void Start(const std::string& name, std::vector<std::string> arguments = {});
+  void Start(const WalkPaths& paths);
   void TearDown() override;
   Walk& walk() { return *walk_; }
   XScreen& screen() { return walk_->screen(); }
