@@ -76,7 +76,8 @@ TEST_F(WalkTest, AMissionAtCadetPlayedToItsEndAndIntoTheHallOfFame) {
   screen.Click(kBriefingOK.x, kBriefingOK.y);
   WalkPlayer player(walk(), WalkPlayer::Orders::Stand);
   ASSERT_TRUE(player.PlayToEnd(30)) << player.Why();
-  std::printf("mission: %d turns, %d orders, %d shots\n", player.Turns(), player.OrdersGiven(), player.Shots());
+  std::printf("mission: %d turns, %d orders, %d shots, %d repairs\n", player.Turns(), player.OrdersGiven(),
+              player.Shots(), player.Repairs());
 
   // On a fresh install any victory earns a place; a defeat (the enemy may take the ports) leads
   // straight back to the menu.
@@ -106,13 +107,16 @@ TEST_F(WalkTest, ACampaignAtCaptainFromItsFirstMissionOn) {
   screen.Click(kBriefingOK.x, kBriefingOK.y);
   WalkPlayer player(walk(), WalkPlayer::Orders::Advance);
   ASSERT_TRUE(player.PlayToEnd(40)) << player.Why();
-  std::printf("campaign mission 1: %d turns, %d orders, %d shots\n", player.Turns(), player.OrdersGiven(),
-              player.Shots());
+  std::printf("campaign mission 1: %d turns, %d orders, %d shots, %d repairs\n", player.Turns(),
+              player.OrdersGiven(), player.Shots(), player.Repairs());
 
   // No place in the hall of fame until the campaign is finished, and a lost one has none either.
   screen.Click(kEndOK.x, kEndOK.y);
-  ASSERT_TRUE(walk().Until("after-the-first-mission", Not(EndOfMissionShown))) << walk().Why();
-  if (MenuShown(screen.Grab())) {
+  ASSERT_TRUE(walk().Until("after-the-first-mission",
+                           [&](const QImage& s) { return MenuShown(s) || NoticeShown(screen); }))
+      << walk().Why();
+  // The announcement comes over the menu.
+  if (!NoticeShown(screen)) {
     std::printf("campaign: the first mission was lost, the campaign is over\n");
   } else {
     screen.Click(300, 250);  // the next mission's announcement
@@ -162,8 +166,8 @@ TEST(WalkLong, EveryDeathMatchAndMissionAtEveryLevelToItsEndScreen) {
           WalkPlayer player(walk, WalkPlayer::Orders::Advance);
           // Every game here ends by its own time limit, the longest after 58 turns.
           EXPECT_TRUE(player.PlayToEnd(70)) << name << ": " << player.Why();
-          std::printf("%s: %d turns, %d orders, %d shots\n", name.c_str(), player.Turns(), player.OrdersGiven(),
-                      player.Shots());
+          std::printf("%s: %d turns, %d orders, %d shots, %d repairs\n", name.c_str(), player.Turns(),
+                      player.OrdersGiven(), player.Shots(), player.Repairs());
           ++played;
         } else if (reached == Reached::Stopped) {
           ADD_FAILURE() << name << ": " << walk.Why();

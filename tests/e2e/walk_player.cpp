@@ -63,6 +63,7 @@ bool CaptionBlack(const QImage& s, int left, int top, int width, int height) {
   return dark >= 6;
 }
 bool HQLit(const QImage& s) { return CaptionBlack(s, 748, 470, 44, 17); }
+bool RepairLit(const QImage& s) { return CaptionBlack(s, 639, 470, 50, 17); }
 bool ViewSwitchLit(const QImage& s) { return CaptionBlack(s, 706, 470, 39, 17); }
 
 // The navy square with a yellow border at the top left of the cell of the unit whose turn it is;
@@ -99,7 +100,7 @@ std::vector<Cell> CellsWhere(Test test) {
 }
 
 // The mini-map, 2 to 4 pixels a cell, in the panel at the top right.
-constexpr int kMiniLeft = 591, kMiniTop = 3, kMiniRight = 797, kMiniBottom = 203;
+constexpr int kMiniLeft = 591, kMiniTop = 3, kMiniRight = 797, kMiniBottom = 199;
 
 // The view's frame on the mini-map is drawn in red not-xor: over each colour of the mini-map it
 // shows as that colour's opposite (over black as aqua).
@@ -163,23 +164,28 @@ QRect MiniMapBox(const QImage& s) {
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// The enemy's marks on the mini-map as view cells (outside 0..13 when out of the view): red
-// squares, the major stations among them ringed or outlined in yellow.
-struct EnemyMarks {
-  std::vector<Cell> majors, others;
+// The marks on the mini-map as view cells (outside 0..13 when out of the view): the enemy's red
+// squares, the major stations among them ringed or outlined in yellow; and the player's own
+// stations, aqua in a yellow (major) or silver ring.
+struct Marks {
+  std::vector<Cell> majors, others, ownStations, ownMajors;
 };
 
-EnemyMarks ReadEnemyMarks(const QImage& s, const Frame& f) {
-  EnemyMarks marks;
+Marks ReadMarks(const QImage& s, const Frame& f) {
+  Marks marks;
+  const auto add = [](std::vector<Cell>& list, Cell c) {
+    if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+  };
   for (int y = kMiniTop; y < kMiniBottom; ++y)
     for (int x = kMiniLeft; x < kMiniRight; ++x) {
+      const Cell c{FloorDiv(x - f.corner.x(), f.scale), FloorDiv(y - f.corner.y(), f.scale)};
+      if (Is(s, x, y, kAqua) && (Is(s, x - 1, y, kYellow) || Is(s, x - 1, y, kSilver))) add(marks.ownStations, c);
+      if (Is(s, x, y, kAqua) && Is(s, x - 1, y, kYellow)) add(marks.ownMajors, c);
       if (!Is(s, x, y, kRed)) continue;
       bool major = false;
       for (int dy = -f.scale - 1; dy <= f.scale + 1 && !major; ++dy)
         for (int dx = -f.scale - 1; dx <= f.scale + 1 && !major; ++dx) major = Is(s, x + dx, y + dy, kYellow);
-      const Cell c{FloorDiv(x - f.corner.x(), f.scale), FloorDiv(y - f.corner.y(), f.scale)};
-      std::vector<Cell>& list = major ? marks.majors : marks.others;
-      if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+      add(major ? marks.majors : marks.others, c);
     }
   return marks;
 }
@@ -187,20 +193,63 @@ EnemyMarks ReadEnemyMarks(const QImage& s, const Frame& f) {
 int Distance(Cell a, Cell b) { return std::max(std::abs(a.i - b.i), std::abs(a.j - b.j)); }
 int SquaredDistance(Cell a, Cell b) { return (a.i - b.i) * (a.i - b.i) + (a.j - b.j) * (a.j - b.j); }
 
-// The reachable cell nearest the enemy's nearest major station (any mark of the enemy when none
-// is left); none when no move brings the unit nearer.
-std::optional<Cell> MoveTowardTheEnemy(const QImage& s, Cell unit) {
-  const std::optional<Frame> frame = FindFrame(s);
-  if (!frame) return std::nullopt;
-  const EnemyMarks marks = ReadEnemyMarks(s, *frame);
-  const std::vector<Cell>& goals = marks.majors.empty() ? marks.others : marks.majors;
-  if (goals.empty()) return std::nullopt;
-  const Cell goal = *std::min_element(goals.begin(), goals.end(),
-                                      [&](Cell a, Cell b) { return Distance(a, unit) < Distance(b, unit); });
+// The reachable cell nearest the goal (a view cell, maybe outside the view); none when no move
+// brings the unit nearer.
+std::optional<Cell> MoveToward(const QImage& s, Cell unit, Cell goal) {
   std::optional<Cell> best;
   for (Cell c : CellsWhere([&](Cell c) { return InRange(s, c); }))
     if (SquaredDistance(c, goal) < SquaredDistance(best.value_or(unit), goal)) best = c;
   return best;
+}
+
+// The map cell of the view's origin (the cell before its first), from the frame on the mini-map.
+std::optional<QPoint> ViewOrigin(const QImage& s) {
+  const std::optional<Frame> frame = FindFrame(s);
+  if (!frame) return std::nullopt;
+  const QRect box = MiniMapBox(s);
+  return QPoint((frame->corner.x() - box.left()) / frame->scale, (frame->corner.y() - box.top()) / frame->scale);
+}
+
+// The current unit's card at the top of the panel: its energy bar (one pixel a point, green), its
+// shield's boxes (tall for the points it has, low stubs up to its capacity, navy) and its radar
+// pattern (7 x 7 cells, those it covers not black). A supply ship has no radar: its pattern is
+// its own cell alone.
+struct Card {
+  int energy = 0, shield = 0, fullShield = 0;
+  bool supply = false;
+  bool covers[7][7] = {};  // [dx + 3][dy + 3]
+};
+
+constexpr int kCardLeft = 590, kCardTop = 200;
+constexpr QRgb kGreen = 0x008000;
+
+Card ReadCard(const QImage& s) {
+  Card card;
+  const int barLeft = kCardLeft + 73, energyY = kCardTop + 122, shieldY = kCardTop + 90;
+  // Past 72 points the bar runs on under the pattern.
+  while (card.energy < 72 && Is(s, barLeft + card.energy, energyY, kGreen)) ++card.energy;
+  for (int n = 0; n < 15; ++n) {
+    const int x = barLeft + 1 + 5 * n;
+    if (Is(s, x, shieldY - 1, kNavy)) ++card.shield;
+    if (!Is(s, x, shieldY + 5, kNavy)) break;
+    ++card.fullShield;
+  }
+  for (int dx = -3; dx <= 3; ++dx)
+    for (int dy = -3; dy <= 3; ++dy)
+      card.covers[dx + 3][dy + 3] = !Is(s, kCardLeft + 173 + 8 * dx, kCardTop + 99 + 8 * dy, kBlack);
+  card.supply = true;
+  for (int dx = -3; dx <= 3; ++dx)
+    for (int dy = -3; dy <= 3; ++dy)
+      if (dx != 0 || dy != 0) card.supply = card.supply && !card.covers[dx + 3][dy + 3];
+  return card;
+}
+
+// The card of the enemy unit under the pointer, below the own card: its black picture box.
+bool EnemyCardShown(const QImage& s) {
+  int black = 0;
+  for (int y = kCardTop + 161; y < kCardTop + 200; ++y)
+    for (int x = kCardLeft + 1; x < kCardLeft + 85; ++x) black += Is(s, x, y, kBlack) ? 1 : 0;
+  return black >= 800;
 }
 
 // The banner of the phases over the foot of the status panel: navy at the player's phase end, red
@@ -221,13 +270,6 @@ bool SaveGameButton(const QImage& s) {
          PixelNear(399, 418, QColor(171, 171, 171), 20)(s) && dark(356, 409) && dark(441, 409) && caption;
 }
 
-// The notice window: a window of its own, 346 x 240, over the battle.
-bool NoticeUp(XScreen& screen) {
-  for (const XScreen::Dialog& w : screen.Windows())
-    if (w.width == 346 && w.height == 240) return true;
-  return false;
-}
-
 Step Read(const QImage& s, bool noticeUp) {
   if (EndOfMissionShown(s)) return Step::EndOfMission;
   if (SaveGameButton(s)) return Step::TurnNotice;
@@ -242,7 +284,7 @@ Step Read(const QImage& s, bool noticeUp) {
   return Step::UnitTurn;
 }
 
-constexpr int kStandX = 613, kStandY = 478;
+constexpr int kStandX = 613, kStandY = 478, kRepairX = 664, kRepairY = 478;
 // A click here closes a notice; the map under it is not touched while one is up.
 constexpr int kNoticeX = 300, kNoticeY = 250;
 
@@ -258,6 +300,12 @@ bool EndOfMissionShown(const QImage& s) {
 
 bool UnitTurnShown(const QImage& s) { return Read(s, false) == Step::UnitTurn; }
 
+bool NoticeShown(XScreen& screen) {
+  for (const XScreen::Dialog& w : screen.Windows())
+    if (w.width == 346 && w.height == 240) return true;
+  return false;
+}
+
 bool WalkPlayer::Fail(std::string why) {
   walk_.Until("player-stopped", [](const QImage&) { return true; }, 1000);
   why_ = why + " (turn " + std::to_string(turns_) + ", " + std::to_string(orders_given_) + " orders, " +
@@ -271,7 +319,7 @@ bool WalkPlayer::PlayToEnd(int turnCap) {
     Step step = Step::Busy;
     QImage seen;
     const Sight next = [&](const QImage& s) {
-      step = Read(s, NoticeUp(screen));
+      step = Read(s, NoticeShown(screen));
       seen = s;
       return step != Step::Busy;
     };
@@ -288,10 +336,10 @@ bool WalkPlayer::PlayToEnd(int turnCap) {
         if (!walk_.Watch("the turn notice closed", Not(SaveGameButton))) return Fail(walk_.Why());
         break;
       case Step::Notice:
-        if (!walk_.Until("notice-turn-" + std::to_string(turns_), [&](const QImage&) { return NoticeUp(screen); }))
+        if (!walk_.Until("notice-turn-" + std::to_string(turns_), [&](const QImage&) { return NoticeShown(screen); }))
           return Fail(walk_.Why());
         screen.Click(kNoticeX, kNoticeY);
-        if (!walk_.Watch("the notice closed", [&](const QImage&) { return !NoticeUp(screen); }))
+        if (!walk_.Watch("the notice closed", [&](const QImage&) { return !NoticeShown(screen); }))
           return Fail(walk_.Why());
         break;
       case Step::FireWait:
@@ -345,21 +393,135 @@ bool WalkPlayer::CentreOn(QImage& s, int i, int j) {
   return moved;
 }
 
+void WalkPlayer::Note(std::vector<Seen>& seen, int fromX, int fromY, int toX, int toY, bool needy) {
+  std::erase_if(seen, [&](const Seen& u) { return u.turn < turns_ - 1; });
+  Seen* nearest = nullptr;
+  for (Seen& u : seen)
+    if (std::max(std::abs(u.x - fromX), std::abs(u.y - fromY)) <= 1 &&
+        (nearest == nullptr || std::abs(u.x - fromX) + std::abs(u.y - fromY) <
+                                   std::abs(nearest->x - fromX) + std::abs(nearest->y - fromY)))
+      nearest = &u;
+  if (nearest == nullptr) nearest = &seen.emplace_back();
+  *nearest = {toX, toY, turns_, needy};
+}
+
+namespace {
+
+// A warship this short of energy, or with a third of its shield or less, goes back to supply.
+constexpr int kLowEnergy = 7;
+// A supply ship goes to meet a warship in need this near, else keeps with the fleet.
+constexpr int kSupplyTrip = 8;
+// How far a unit's distance from the fleet's centre is stretched when it picks its station.
+constexpr int kWingPush = 4;
+// An own station farther off than this is too far for a ship short of energy.
+constexpr int kStationTrip = 8;
+
+struct Point {
+  int x = 0, y = 0;
+};
+int Chebyshev(Point a, Point b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+
+}  // namespace
+
+std::optional<WalkPlayer::MapCell> WalkPlayer::Goal(const QImage& s, int i, int j) {
+  const std::optional<QPoint> origin = ViewOrigin(s);
+  const std::optional<Frame> frame = FindFrame(s);
+  if (!origin || !frame) return std::nullopt;
+  const Point unit{origin->x() + i + 1, origin->y() + j + 1};
+  const Card card = ReadCard(s);
+  std::erase_if(supply_ships_, [&](const Seen& u) { return u.turn < turns_ - 1; });
+  std::erase_if(warships_, [&](const Seen& u) { return u.turn < turns_ - 1; });
+  std::optional<Point> fleet;
+  if (!warships_.empty()) {
+    Point sum;
+    for (const Seen& w : warships_) sum = {sum.x + w.x, sum.y + w.y};
+    fleet = Point{sum.x / static_cast<int>(warships_.size()), sum.y / static_cast<int>(warships_.size())};
+  }
+  const Marks marks = ReadMarks(s, *frame);
+  const auto onMap = [&](Cell c) { return Point{origin->x() + c.i + 1, origin->y() + c.j + 1}; };
+  for (const std::vector<Cell>* list : {&marks.majors, &marks.ownMajors})
+    for (Cell c : *list) {
+      const Point at = onMap(c);
+      if (std::none_of(majors_.begin(), majors_.end(), [&](const MapCell& m) { return m.x == at.x && m.y == at.y; }))
+        majors_.push_back({at.x, at.y});
+    }
+  // A warship on a major station holds it: nothing can take it from under the unit.
+  if (!card.supply &&
+      std::any_of(majors_.begin(), majors_.end(), [&](const MapCell& m) { return m.x == unit.x && m.y == unit.y; }))
+    return std::nullopt;
+  std::optional<MapCell> goal;
+  needy_ = !card.supply && (card.energy < kLowEnergy || (card.fullShield > 0 && card.shield * 3 <= card.fullShield));
+  if (card.supply) {
+    std::optional<Point> meet = fleet;
+    int nearest = kSupplyTrip + 1;
+    for (const Seen& w : warships_)
+      if (w.needy && Chebyshev(unit, {w.x, w.y}) < nearest) {
+        meet = Point{w.x, w.y};
+        nearest = Chebyshev(unit, *meet);
+      }
+    if (meet && Chebyshev(unit, *meet) > 1) goal = MapCell{meet->x, meet->y};
+    if (meet) return goal;
+  } else if (needy_) {
+    // The nearest supply ship or own station; beside it the unit is refuelled and repaired at
+    // the next turn's start.
+    std::vector<Point> sources;
+    for (const Seen& u : supply_ships_) sources.push_back({u.x, u.y});
+    for (Cell c : marks.ownStations)
+      if (Chebyshev(unit, onMap(c)) <= kStationTrip) sources.push_back(onMap(c));
+    if (!sources.empty()) {
+      const Point nearest = *std::min_element(sources.begin(), sources.end(), [&](Point a, Point b) {
+        return Chebyshev(unit, a) < Chebyshev(unit, b);
+      });
+      if (Chebyshev(unit, nearest) > 1) goal = MapCell{nearest.x, nearest.y};
+      return goal;
+    }
+  }
+  // The enemy's major station nearest the unit, else its nearest mark. Seen from a point pushed
+  // away from the fleet's centre, so that the fleet's wings part for stations in different
+  // directions and each wing keeps to its own.
+  const Point from = fleet ? Point{unit.x + kWingPush * (unit.x - fleet->x), unit.y + kWingPush * (unit.y - fleet->y)}
+                           : unit;
+  int best = 0;
+  for (Cell c : marks.majors.empty() ? marks.others : marks.majors) {
+    const Point at = onMap(c);
+    const int d = (at.x - from.x) * (at.x - from.x) + (at.y - from.y) * (at.y - from.y);
+    if (!goal || d < best) {
+      goal = MapCell{at.x, at.y};
+      best = d;
+    }
+  }
+  return goal;
+}
+
 bool WalkPlayer::GiveOrder(const QImage& first) {
   XScreen& screen = walk_.screen();
   const Strip before = ReadStrip(first);
   QImage s = first;
   std::optional<Cell> unit = FindUnit(screen, s);
+  ++orders_given_;
+  const auto orderTaken = [&](const QImage& now) {
+    return ReadStrip(now) != before || Read(now, NoticeShown(screen)) != Step::UnitTurn;
+  };
+  if (RepairLit(s)) {
+    screen.Click(kRepairX, kRepairY);
+    if (!walk_.Watch("the repair", orderTaken, 120000)) return Fail(walk_.Why());
+    ++repairs_;
+    return true;
+  }
   std::optional<Cell> target;
+  std::optional<QPoint> origin;
+  bool supply = false;
+  needy_ = false;
   if (unit && orders_ == Orders::Advance) {
     // The range shows only inside the view: the view is centred on the unit first.
     if (CentreOn(s, unit->i, unit->j)) unit = FindUnit(screen, s);
-    if (unit) target = MoveTowardTheEnemy(s, *unit);
+    origin = ViewOrigin(s);
+    supply = ReadCard(s).supply;
+    if (unit && origin) {
+      if (const std::optional<MapCell> goal = Goal(s, unit->i, unit->j))
+        target = MoveToward(s, *unit, {goal->x - origin->x() - 1, goal->y - origin->y() - 1});
+    }
   }
-  ++orders_given_;
-  const auto orderTaken = [&](const QImage& now) {
-    return ReadStrip(now) != before || Read(now, NoticeUp(screen)) != Step::UnitTurn;
-  };
   bool moving = false;
   if (target) {
     screen.Click(CellCentreX(*target), CellCentreY(*target), 3);
@@ -368,6 +530,11 @@ bool WalkPlayer::GiveOrder(const QImage& first) {
     moving = walk_.Watch("the move", [&](const QImage& now) { return !InRange(now, to) || orderTaken(now); }, 3000);
   }
   if (!moving) screen.Click(kStandX, kStandY);
+  if (unit && origin) {
+    const Cell to = moving ? *target : *unit;
+    Note(supply ? supply_ships_ : warships_, origin->x() + unit->i + 1, origin->y() + unit->j + 1,
+         origin->x() + to.i + 1, origin->y() + to.j + 1, needy_ && !supply);
+  }
   if (!walk_.Watch("the order carried out", orderTaken, 120000)) return Fail(walk_.Why());
   return true;
 }
@@ -378,33 +545,49 @@ bool WalkPlayer::FireAtAContact(const QImage& first) {
   std::optional<Cell> unit = FindUnit(screen, s);
   // The scan reaches three cells out, maybe past the edge of the view.
   if (unit && CentreOn(s, unit->i, unit->j)) unit = FindUnit(screen, s);
-  // The contacts' cells first; then their neighbours (the scanner may see only the rear cell of a
-  // two-cell ship, which shows no pips); then every cell the scanner's radar reaches.
-  std::vector<Cell> tries = CellsWhere([&](Cell c) { return EnemyPips(s, c); });
-  const std::size_t contacts = tries.size();
-  for (std::size_t k = 0; k < contacts; ++k)
-    for (Cell n : CellsWhere([&](Cell c) { return Distance(c, tries[k]) == 1; })) tries.push_back(n);
-  if (unit)
-    for (Cell n : CellsWhere([&](Cell c) { return Distance(c, *unit) >= 1 && Distance(c, *unit) <= 3; }))
-      tries.push_back(n);
-  std::vector<Cell> tried;
-  for (Cell c : tries) {
-    if (std::find(tried.begin(), tried.end(), c) != tried.end()) continue;
-    tried.push_back(c);
-    const QImage before = screen.Grab();
-    screen.Click(CellCentreX(c), CellCentreY(c), 3);
-    // A shot changes the map: the explosion, fewer pips, or the wreck gone (on the ship's main
-    // cell when its rear cell was fired at). The scanner's own cell only blinks.
-    const Sight shot = [&](const QImage& now) {
+  if (!unit) return Fail("the game waits for fire orders, but the scanning unit is not on the screen");
+  // Only cells of the unit's radar pattern can be fired at: the contacts' cells first, then their
+  // neighbours (the scanner may see only the rear cell of a two-cell ship, which shows no pips),
+  // then the rest of the pattern.
+  const Card card = ReadCard(s);
+  const auto covered = [&](Cell c) {
+    const int dx = c.i - unit->i, dy = c.j - unit->j;
+    return (dx != 0 || dy != 0) && std::abs(dx) <= 3 && std::abs(dy) <= 3 && card.covers[dx + 3][dy + 3];
+  };
+  const std::vector<Cell> contacts = CellsWhere([&](Cell c) { return EnemyPips(s, c); });
+  std::vector<Cell> tries;
+  const auto add = [&](Cell c) {
+    if (covered(c) && std::find(tries.begin(), tries.end(), c) == tries.end()) tries.push_back(c);
+  };
+  for (Cell c : contacts) add(c);
+  for (Cell c : contacts)
+    for (Cell n : CellsWhere([&](Cell n) { return Distance(n, c) == 1; })) add(n);
+  for (Cell c : CellsWhere(covered)) add(c);
+  // A shot changes the map (the explosion, fewer pips, the wreck gone) or the unit's shots on
+  // its card; the scanner's own cell only blinks. Under load a shot takes seconds to show.
+  const auto shotAt = [&](const QImage& before) {
+    return [&, before](const QImage& now) {
+      for (int y = kCardTop + 71; y < kCardTop + 84; ++y)
+        for (int x = kCardLeft + 57; x < kCardLeft + 145; ++x)
+          if (now.pixel(x, y) != before.pixel(x, y)) return true;
       for (int y = kViewTop; y < kViewTop + kViewCells * kCell; ++y)
         for (int x = kViewLeft; x < kViewLeft + kViewCells * kCell; ++x)
           if (now.pixel(x, y) != before.pixel(x, y) &&
-              !(unit && x >= CellLeft(*unit) && x < CellLeft(*unit) + kCell && y >= CellTop(*unit) &&
-                y < CellTop(*unit) + kCell))
+              !(x >= CellLeft(*unit) && x < CellLeft(*unit) + kCell && y >= CellTop(*unit) && y < CellTop(*unit) + kCell))
             return true;
       return false;
     };
-    if (walk_.Watch("the shot", shot, 1500)) {
+  };
+  // The pointer over a visible enemy shows its card: only such a cell is fired at. The pointer
+  // over the scanner first blanks the card of the enemy shown before.
+  for (Cell c : tries) {
+    screen.MoveTo(CellCentreX(*unit), CellCentreY(*unit));
+    walk_.Watch("the enemy's card blanked", Not(EnemyCardShown), 1500);
+    screen.MoveTo(CellCentreX(c), CellCentreY(c));
+    if (!walk_.Watch("an enemy under the pointer", EnemyCardShown, 1200)) continue;
+    const QImage before = screen.Grab();
+    screen.Click(CellCentreX(c), CellCentreY(c), 3);
+    if (walk_.Watch("the shot", shotAt(before), 20000)) {
       ++shots_;
       return true;
     }
