@@ -209,8 +209,8 @@ TEST_F(SaveWalk, AGameSavedAtATurnNoticeLoadsBackToTheSameGame) {
   // once a side is gone. Standing fast keeps the walk within minutes.
   WalkPlayer player(walk(), WalkPlayer::Orders::Stand);
   ASSERT_TRUE(player.PlayToEnd(22)) << player.Why();
-  std::printf("save walk: %d turns after the load, %d orders, %d shots\n", player.Turns(), player.OrdersGiven(),
-              player.Shots());
+  std::printf("save walk: %d turns after the load, %d orders, %d shots, %d repairs\n", player.Turns(),
+              player.OrdersGiven(), player.Shots(), player.Repairs());
   // The results: a defeat's rank and score in yellow, a victory's in blue, and the result text in
   // the middle; "DEFEAT" is the narrowest of the texts, "MISSION ABORTED" the widest.
   const EndResults end = ReadEndResults(screen().Grab());
