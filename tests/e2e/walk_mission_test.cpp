@@ -6,6 +6,7 @@
 
 #include "walk_player.h"
 #include "walk_sights.h"
+#include "walk_steps.h"
 
 namespace hv::e2e {
 namespace {
@@ -56,17 +57,6 @@ Reached ToTheBriefing(Walk& walk, Place kind, int level, int row) {
   return Reached::Briefing;
 }
 
-// The hall of fame's OK button, and the name column of its first row.
-const Sight kHallOfFame = PixelNear(740, 32, QColor(245, 245, 245), 15);
-constexpr int kNameLeft = 17, kNameTop = 100, kNameWidth = 100, kNameHeight = 26;
-
-int NavyPixels(const QImage& s, int left, int top, int width, int height) {
-  int n = 0;
-  for (int y = top; y < top + height; ++y)
-    for (int x = left; x < left + width; ++x) n += s.valid(x, y) && (s.pixel(x, y) & 0xFFFFFFu) == 0x000080u;
-  return n;
-}
-
 // Space Defence: the ports are held by standing fast until the time is up, most times.
 TEST_F(WalkTest, AMissionAtCadetPlayedToItsEndAndIntoTheHallOfFame) {
   Start("mission");
@@ -74,12 +64,12 @@ TEST_F(WalkTest, AMissionAtCadetPlayedToItsEndAndIntoTheHallOfFame) {
   XScreen& screen = walk().screen();
   ASSERT_TRUE(walk().Until("menu", MenuShown, 60000)) << walk().Why();
   screen.Click(87, 399);  // HALL OF FAME
-  ASSERT_TRUE(walk().Until("hall-of-fame", kHallOfFame)) << walk().Why();
+  ASSERT_TRUE(walk().Until("hall-of-fame", HallOfFameShown)) << walk().Why();
   QImage before = screen.Grab();
   screen.Click(500, 18);  // MISSION
   ASSERT_TRUE(walk().Until("hall-of-fame-mission-empty", Differs(before, 100, 30, 230, 30))) << walk().Why();
   const QImage emptyTable = screen.Grab();
-  ASSERT_EQ(NavyPixels(emptyTable, kNameLeft, kNameTop, kNameWidth, kNameHeight), 0);
+  ASSERT_EQ(FirstNamePixels(emptyTable), 0);
   screen.Click(739, 32);  // OK
 
   ASSERT_EQ(ToTheBriefing(walk(), kNewMission, 1, 9), Reached::Briefing) << walk().Why();
@@ -91,26 +81,9 @@ TEST_F(WalkTest, AMissionAtCadetPlayedToItsEndAndIntoTheHallOfFame) {
 
   // On a fresh install any victory earns a place; a defeat (the enemy may take the ports) leads
   // straight back to the menu.
-  screen.Click(kEndOK.x, kEndOK.y);
-  const Sight nameEntry = [](const QImage& s) {
-    return PixelNear(64, 170, QColor(0, 0, 128), 10)(s) && PixelNear(345, 204, QColor(0, 0, 128), 10)(s);
-  };
-  ASSERT_TRUE(walk().Until("name-entry-or-menu", [&](const QImage& s) { return nameEntry(s) || MenuShown(s); }))
-      << walk().Why();
-  if (MenuShown(screen.Grab())) {
-    std::printf("mission: lost, no name entry\n");
-  } else {
-    screen.MoveTo(200, 190);
-    screen.Type("Walker");
-    screen.Key("Return");
-    ASSERT_TRUE(walk().Until("hall-of-fame-with-the-mission", [&](const QImage& s) {
-      return kHallOfFame(s) && NavyPixels(s, kNameLeft, kNameTop, kNameWidth, kNameHeight) > 20;
-    })) << walk().Why();
-    screen.Click(739, 32);  // OK
-    ASSERT_TRUE(walk().Until("end-screen-after-the-hall-of-fame", Not(kHallOfFame))) << walk().Why();
-    screen.Click(kEndOK.x, kEndOK.y);  // the second OK
-  }
-  ASSERT_TRUE(walk().Until("menu-after-the-mission", MenuShown)) << walk().Why();
+  const Ending ending = EndScreenToTheMenu(walk(), "Walker", "the-mission");
+  ASSERT_NE(ending, Ending::Stopped) << walk().Why();
+  if (ending == Ending::Lost) std::printf("mission: lost, no name entry\n");
   screen.Click(kExitGame.x, kExitGame.y);
   ASSERT_TRUE(walk().UntilExit()) << walk().Why();
 }

@@ -135,6 +135,12 @@ class RepairWalk : public WalkTest {
     Start(paths);
   }
 
+  // REPAIR pressed, and the pointer taken off it before its hint can cover the message log.
+  void PressRepair() {
+    screen().Click(repairX, repairY);
+    screen().MoveTo(700, 420);  // the card panel, below the card
+  }
+
   // A left click on the unit at map cell (x, y): its card, and REPAIR lit or not.
   void Select(const std::string& name, int x, int y, int points, int capacity, bool lit) {
     screen().Click(CellX(x), CellY(y));
@@ -169,7 +175,7 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
 
   // The station gives 3 points; the turn passes to the nearest unit that has not acted, three
   // cells up: the cruiser, REPAIR lit for it.
-  screen().Click(repairX, repairY);
+  PressRepair();
   ASSERT_TRUE(walk().Until("falcon-repaired",
                            Both(Both(CardShield(3, 8), Enabled(repairCaption)),
                                 [](const QImage& s) { return ActedBoxes(s) == 1; })))
@@ -178,7 +184,7 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
 
   // The planet auxiliary gives 4; the turn passes to the auxiliary itself, next to the cruiser,
   // undamaged: REPAIR grey.
-  screen().Click(repairX, repairY);
+  PressRepair();
   ASSERT_TRUE(walk().Until("cruiser-repaired",
                            Both(Both(CardShield(9, 9), Not(Enabled(repairCaption))),
                                 [](const QImage& s) { return ActedBoxes(s) == 2; })))
@@ -202,7 +208,7 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
   // not acted, Glenn above it, whose REPAIR is grey.
   Select("grant-damaged-beside-the-auxiliary", 4, 22, 1, 5, true);
   if (HasFatalFailure()) return;
-  screen().Click(repairX, repairY);
+  PressRepair();
   ASSERT_TRUE(walk().Until("grant-repaired",
                            Both(Both(CardShield(2, 4), Not(Enabled(repairCaption))),
                                 [](const QImage& s) { return ActedBoxes(s) == 3; })))
@@ -213,7 +219,7 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
   // Madison misses 1 point and gets only that one.
   Select("madison-damaged-beside-the-auxiliary", 5, 22, 4, 5, true);
   if (HasFatalFailure()) return;
-  screen().Click(repairX, repairY);
+  PressRepair();
   ASSERT_TRUE(walk().Until("madison-repaired",
                            Both(Both(CardShield(2, 4), Not(Enabled(repairCaption))),
                                 [](const QImage& s) { return ActedBoxes(s) == 4; })))

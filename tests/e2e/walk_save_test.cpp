@@ -1,12 +1,15 @@
 // A game saved at a turn notice, left through the HQ, loaded again from the menu and saved again
-// at the same notice: the screen and the file show the same battle.
+// at the same notice: the screen and the file show the same battle; then played on to its end.
 #include <QRect>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include "walk_player.h"
 #include "walk_sights.h"
+#include "walk_steps.h"
 
 namespace hv::e2e {
 namespace {
@@ -115,7 +118,8 @@ class SaveWalk : public WalkTest {
 
 // From the menu into a death match, a turn played, saved at the next turn's notice; out through
 // the HQ; a LOAD GAME cancelled, then the save loaded; the notice again, the same battle behind
-// it, and a second save there that writes the same file over a damaged one.
+// it, and a second save there that writes the same file over a damaged one; on to the end screen,
+// back to the menu and out.
 TEST_F(SaveWalk, AGameSavedAtATurnNoticeLoadsBackToTheSameGame) {
   Start("save");
   ASSERT_TRUE(walk().Started()) << walk().Why();
@@ -201,7 +205,28 @@ TEST_F(SaveWalk, AGameSavedAtATurnNoticeLoadsBackToTheSameGame) {
   EXPECT_EQ(savedAgain.size(), saved.size());
   EXPECT_TRUE(savedAgain == saved) << Differences(saved, savedAgain);
 
-  LeaveThroughTheHQ("after-the-load");
+  // On to the end: at ADMIRAL this death match is over after its 24th turn (22 more notices), or
+  // once a side is gone. Standing fast keeps the walk within minutes.
+  WalkPlayer player(walk(), WalkPlayer::Orders::Stand);
+  ASSERT_TRUE(player.PlayToEnd(22)) << player.Why();
+  std::printf("save walk: %d turns after the load, %d orders, %d shots, %d repairs\n", player.Turns(),
+              player.OrdersGiven(), player.Shots(), player.Repairs());
+  // The results: a defeat's rank and score in yellow, a victory's in blue, and the result text in
+  // the middle; "DEFEAT" is the narrowest of the texts, "MISSION ABORTED" the widest.
+  const EndResults end = ReadEndResults(screen().Grab());
+  EXPECT_NEAR(end.result.Middle(), 400, 3);
+  const bool defeat = end.rankInYellow.pixels > 100 && end.scoreInYellow.pixels > 100;
+  const bool victory = end.rankInBlue.pixels > 100 && end.scoreInBlue.pixels > 100;
+  ASSERT_NE(defeat, victory) << "rank " << end.rankInYellow.pixels << " yellow, " << end.rankInBlue.pixels
+                             << " blue; score " << end.scoreInYellow.pixels << " yellow, " << end.scoreInBlue.pixels
+                             << " blue";
+  if (defeat) {
+    EXPECT_LT(end.result.Width(), 100);
+  }
+  // On a fresh install a victory earns a place in the hall of fame; a defeat none.
+  const Ending ending = EndScreenToTheMenu(walk(), "Walker", "the-death-match");
+  ASSERT_NE(ending, Ending::Stopped) << walk().Why();
+  EXPECT_EQ(ending, defeat ? Ending::Lost : Ending::Won);
   screen().Click(88, 557);  // EXIT GAME
   ASSERT_TRUE(walk().UntilExit()) << walk().Why();
 }
