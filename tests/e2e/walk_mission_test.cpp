@@ -2,7 +2,10 @@
 // first two missions, and (with HV_WALK_LONG=1) every death match and mission at every level.
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "walk_player.h"
 #include "walk_sights.h"
@@ -20,16 +23,13 @@ constexpr Place kLevels[] = {{148, 327}, {400, 327}, {652, 327}};  // CADET, CAP
 constexpr Place kLevelOK{180, 535}, kStartGame{697, 568}, kBriefingOK{732, 562}, kEndOK{760, 17};
 constexpr Place kExitGame{88, 557};
 
-enum class Reached { Briefing, PastTheList, Stopped };
-
 // From the menu through the difficulty screen (level 1..3) and the game selection (row 1..) to the
-// briefing. PastTheList when the list has fewer rows; Stopped, with the walk's Why(), when a step
-// did not come.
-Reached ToTheBriefing(Walk& walk, Place kind, int level, int row) {
+// briefing. False, with the walk's Why(), when a step did not come (or the list has fewer rows).
+bool ToTheBriefing(Walk& walk, Place kind, int level, int row) {
   XScreen& screen = walk.screen();
-  if (!walk.Until("menu", MenuShown, 60000)) return Reached::Stopped;
+  if (!walk.Until("menu", MenuShown, 60000)) return false;
   screen.Click(kind.x, kind.y);
-  if (!walk.Until("difficulty", Not(MenuShown))) return Reached::Stopped;
+  if (!walk.Until("difficulty", Not(MenuShown))) return false;
   const Place at = kLevels[level - 1];
   screen.Click(at.x, at.y);
   // The chosen level's caption turns yellow (CAPTAIN is chosen at first).
@@ -39,22 +39,21 @@ Reached ToTheBriefing(Walk& walk, Place kind, int level, int row) {
       for (int x = at.x - 100; x < at.x + 100; ++x) yellow += s.valid(x, y) && (s.pixel(x, y) & 0xFFFFFFu) == 0xFFFF00u;
     return yellow > 20;
   };
-  if (!walk.Until("difficulty-level-" + std::to_string(level), chosen)) return Reached::Stopped;
+  if (!walk.Until("difficulty-level-" + std::to_string(level), chosen)) return false;
   QImage before = screen.Grab();
   screen.Click(kLevelOK.x, kLevelOK.y);
-  if (!walk.Until("selection", Differs(before, 0, 0, 800, 600))) return Reached::Stopped;
+  if (!walk.Until("selection", Differs(before, 0, 0, 800, 600))) return false;
   // The first row is chosen already; the arrow keys walk down the list, and stop at its end.
   screen.MoveTo(150, 51);
   for (int r = 1; r < row; ++r) {
     before = screen.Grab();
     screen.Key("Down");
     if (!walk.Watch("selection row " + std::to_string(r + 1), Differs(before, 330, 0, 470, 540), 5000))
-      return walk.Why().starts_with("timed out") ? Reached::PastTheList : Reached::Stopped;
+      return false;
   }
-  if (!walk.Until("selection-row-" + std::to_string(row), [](const QImage&) { return true; })) return Reached::Stopped;
+  if (!walk.Until("selection-row-" + std::to_string(row), [](const QImage&) { return true; })) return false;
   screen.Click(kStartGame.x, kStartGame.y);
-  if (!walk.Until("briefing", BriefingShown, 60000)) return Reached::Stopped;
-  return Reached::Briefing;
+  return walk.Until("briefing", BriefingShown, 60000);
 }
 
 // Space Defence: the ports are held by standing fast until the time is up, most times.
@@ -72,7 +71,7 @@ TEST_F(WalkTest, AMissionAtCadetPlayedToItsEndAndIntoTheHallOfFame) {
   ASSERT_EQ(FirstNamePixels(emptyTable), 0);
   screen.Click(739, 32);  // OK
 
-  ASSERT_EQ(ToTheBriefing(walk(), kNewMission, 1, 9), Reached::Briefing) << walk().Why();
+  ASSERT_TRUE(ToTheBriefing(walk(), kNewMission, 1, 9)) << walk().Why();
   screen.Click(kBriefingOK.x, kBriefingOK.y);
   WalkPlayer player(walk(), WalkPlayer::Orders::Stand);
   ASSERT_TRUE(player.PlayToEnd(30)) << player.Why();
@@ -96,28 +95,32 @@ bool LongRunWanted() {
 
 // The first campaign at CAPTAIN, its first mission played to its end by moving on the enemy (won
 // in 13 to 15 turns most times, some five minutes). A lost mission ends the campaign: its end
-// screen offers no name entry and leads back to the menu. A won one leads on through the next
-// mission's announcement and briefing into its first turn, and out through the HQ.
+// screen offers no name entry and leads back to the menu, where the player starts the campaign
+// once more. A won one leads on through the next mission's announcement and briefing into its
+// first turn, and out through the HQ.
 TEST_F(WalkTest, ACampaignAtCaptainFromItsFirstMissionOn) {
   Start("campaign");
   ASSERT_TRUE(walk().Started()) << walk().Why();
   XScreen& screen = walk().screen();
-  ASSERT_EQ(ToTheBriefing(walk(), kNewCampaign, 2, 1), Reached::Briefing) << walk().Why();
-  screen.Click(kBriefingOK.x, kBriefingOK.y);
-  WalkPlayer player(walk(), WalkPlayer::Orders::Advance);
-  ASSERT_TRUE(player.PlayToEnd(40)) << player.Why();
-  std::printf("campaign mission 1: %d turns, %d orders, %d shots, %d repairs\n", player.Turns(),
-              player.OrdersGiven(), player.Shots(), player.Repairs());
+  bool won = false;
+  for (int attempt = 1; attempt <= 2 && !won; ++attempt) {
+    ASSERT_TRUE(ToTheBriefing(walk(), kNewCampaign, 2, 1)) << walk().Why();
+    screen.Click(kBriefingOK.x, kBriefingOK.y);
+    WalkPlayer player(walk(), WalkPlayer::Orders::Advance);
+    ASSERT_TRUE(player.PlayToEnd(40)) << player.Why();
+    std::printf("campaign mission 1, attempt %d: %d turns, %d orders, %d shots, %d repairs\n", attempt,
+                player.Turns(), player.OrdersGiven(), player.Shots(), player.Repairs());
 
-  // No place in the hall of fame until the campaign is finished, and a lost one has none either.
-  screen.Click(kEndOK.x, kEndOK.y);
-  ASSERT_TRUE(walk().Until("after-the-first-mission",
-                           [&](const QImage& s) { return MenuShown(s) || NoticeShown(screen); }))
-      << walk().Why();
-  // The announcement comes over the menu.
-  if (!NoticeShown(screen)) {
-    std::printf("campaign: the first mission was lost, the campaign is over\n");
-  } else {
+    // No place in the hall of fame until the campaign is finished, and a lost one has none either.
+    screen.Click(kEndOK.x, kEndOK.y);
+    ASSERT_TRUE(walk().Until("after-the-first-mission",
+                             [&](const QImage& s) { return MenuShown(s) || NoticeShown(screen); }))
+        << walk().Why();
+    // The announcement comes over the menu.
+    won = NoticeShown(screen);
+    if (!won) std::printf("campaign: the first mission was lost, the campaign is over\n");
+  }
+  if (won) {
     screen.Click(300, 250);  // the next mission's announcement
     ASSERT_TRUE(walk().Until("briefing-of-the-second-mission", BriefingShown, 60000)) << walk().Why();
     screen.Click(kBriefingOK.x, kBriefingOK.y);
@@ -138,45 +141,51 @@ TEST_F(WalkTest, ACampaignAtCaptainFromItsFirstMissionOn) {
   ASSERT_TRUE(walk().UntilExit()) << walk().Why();
 }
 
-// The long run: every death match and mission of the list, at every level, each in a game of its
-// own started through the menu and played to its end screen. Hours; only with HV_WALK_LONG=1.
-TEST(WalkLong, EveryDeathMatchAndMissionAtEveryLevelToItsEndScreen) {
-  if (!LongRunWanted()) GTEST_SKIP() << "set HV_WALK_LONG=1 for the long run";
-  struct Kind {
-    const char* name;
-    Place button;
-  };
-  int played = 0;
-  for (const Kind kind : {Kind{"death-match", kDeathMatch}, Kind{"mission", kNewMission}}) {
-    bool pastTheList = false;
-    for (int row = 1; !pastTheList; ++row)
-      for (int level = 1; level <= 3 && !pastTheList; ++level) {
-        const std::string name = std::string("long-") + kind.name + "-" + std::to_string(row) + "-level-" +
-                                 std::to_string(level);
-        Walk walk(PathsFor(name));
-        if (!walk.Started()) {
-          ADD_FAILURE() << name << ": " << walk.Why();
-          continue;
-        }
-        const Reached reached = ToTheBriefing(walk, kind.button, level, row);
-        pastTheList = reached == Reached::PastTheList;
-        if (reached == Reached::Briefing) {
-          walk.screen().Click(kBriefingOK.x, kBriefingOK.y);
-          WalkPlayer player(walk, WalkPlayer::Orders::Advance);
-          // Every game here ends by its own time limit, the longest after 58 turns.
-          EXPECT_TRUE(player.PlayToEnd(70)) << name << ": " << player.Why();
-          std::printf("%s: %d turns, %d orders, %d shots, %d repairs\n", name.c_str(), player.Turns(),
-                      player.OrdersGiven(), player.Shots(), player.Repairs());
-          ++played;
-        } else if (reached == Reached::Stopped) {
-          ADD_FAILURE() << name << ": " << walk.Why();
-        }
-        std::printf("%s: contact sheet %s\n", name.c_str(), walk.Finish().c_str());
-        std::fflush(stdout);
-      }
-  }
-  EXPECT_GT(played, 0);
+// The long run: every death match and mission of the lists, at every level, each in a game of its
+// own started through the menu and played to its end screen.
+struct LongGame {
+  const char* kind;
+  Place button;
+  int row, level;
+};
+
+std::vector<LongGame> EveryGame() {
+  // The rows of the data set's death-match and mission lists.
+  constexpr int kDeathMatches = 14, kMissions = 31;
+  std::vector<LongGame> games;
+  for (const auto& [kind, button, rows] :
+       {std::tuple{"death_match", kDeathMatch, kDeathMatches}, std::tuple{"mission", kNewMission, kMissions}})
+    for (int row = 1; row <= rows; ++row)
+      for (int level = 1; level <= 3; ++level) games.push_back({kind, button, row, level});
+  return games;
 }
+
+std::string LongGameName(const LongGame& g) {
+  return std::string(g.kind) + "_" + std::to_string(g.row) + "_level" + std::to_string(g.level);
+}
+
+void PrintTo(const LongGame& g, std::ostream* out) { *out << LongGameName(g); }
+
+class WalkLong : public testing::TestWithParam<LongGame> {};
+
+TEST_P(WalkLong, FromTheMenuToItsEndScreen) {
+  if (!LongRunWanted()) GTEST_SKIP() << "set HV_WALK_LONG=1 for the long run";
+  const LongGame game = GetParam();
+  Walk walk(PathsFor("long-" + LongGameName(game)));
+  ASSERT_TRUE(walk.Started()) << walk.Why();
+  ASSERT_TRUE(ToTheBriefing(walk, game.button, game.level, game.row)) << walk.Why();
+  walk.screen().Click(kBriefingOK.x, kBriefingOK.y);
+  WalkPlayer player(walk, WalkPlayer::Orders::Advance);
+  // Every game here ends by its own time limit, the longest after 58 turns.
+  const bool ended = player.PlayToEnd(70);
+  std::printf("%d turns, %d orders, %d shots, %d repairs\n", player.Turns(), player.OrdersGiven(), player.Shots(),
+              player.Repairs());
+  std::printf("contact sheet: %s\n", walk.Finish().c_str());
+  EXPECT_TRUE(ended) << player.Why();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, WalkLong, testing::ValuesIn(EveryGame()),
+                         [](const testing::TestParamInfo<LongGame>& param_info) { return LongGameName(param_info.param); });
 
 }  // namespace
 }  // namespace hv::e2e

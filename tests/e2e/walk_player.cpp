@@ -545,6 +545,11 @@ bool WalkPlayer::FireAtAContact(const QImage& first) {
   std::optional<Cell> unit = FindUnit(screen, s);
   // The scan reaches three cells out, maybe past the edge of the view.
   if (unit && CentreOn(s, unit->i, unit->j)) unit = FindUnit(screen, s);
+  // A two-cell ship at an edge may have its marked cell just past it: look a little beyond each edge.
+  for (const Cell beyond : {Cell{15, 7}, Cell{-2, 7}, Cell{7, 15}, Cell{7, -2}}) {
+    if (unit) break;
+    if (CentreOn(s, beyond.i, beyond.j)) unit = FindUnit(screen, s);
+  }
   if (!unit) return Fail("the game waits for fire orders, but the scanning unit is not on the screen");
   // Only cells of the unit's radar pattern can be fired at: a major station's cell first (an
   // enemy there holds it), then the contacts' cells, then their neighbours (the scanner may see
