@@ -88,18 +88,17 @@ TEST_F(WalkTest, AMissionAtCadetPlayedToItsEndAndIntoTheHallOfFame) {
   ASSERT_TRUE(walk().UntilExit()) << walk().Why();
 }
 
-// The walk's long run only (the first mission alone takes some ten minutes).
+// The walk's long run only (hours).
 bool LongRunWanted() {
   const char* wanted = std::getenv("HV_WALK_LONG");
   return wanted != nullptr && std::string(wanted) == "1";
 }
 
-// The first campaign at CAPTAIN, its first mission played to its end by moving on the enemy. A lost
-// mission ends the campaign: its end screen offers no name entry and leads back to the menu. A won
-// one leads on through the next mission's announcement and briefing into its first turn, and out
-// through the HQ.
+// The first campaign at CAPTAIN, its first mission played to its end by moving on the enemy (won
+// in 13 to 15 turns most times, some five minutes). A lost mission ends the campaign: its end
+// screen offers no name entry and leads back to the menu. A won one leads on through the next
+// mission's announcement and briefing into its first turn, and out through the HQ.
 TEST_F(WalkTest, ACampaignAtCaptainFromItsFirstMissionOn) {
-  if (!LongRunWanted()) GTEST_SKIP() << "set HV_WALK_LONG=1 for the long run";
   Start("campaign");
   ASSERT_TRUE(walk().Started()) << walk().Why();
   XScreen& screen = walk().screen();

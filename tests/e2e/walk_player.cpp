@@ -546,19 +546,22 @@ bool WalkPlayer::FireAtAContact(const QImage& first) {
   // The scan reaches three cells out, maybe past the edge of the view.
   if (unit && CentreOn(s, unit->i, unit->j)) unit = FindUnit(screen, s);
   if (!unit) return Fail("the game waits for fire orders, but the scanning unit is not on the screen");
-  // Only cells of the unit's radar pattern can be fired at: the contacts' cells first, then their
-  // neighbours (the scanner may see only the rear cell of a two-cell ship, which shows no pips),
-  // then the rest of the pattern.
+  // Only cells of the unit's radar pattern can be fired at: a major station's cell first (an
+  // enemy there holds it), then the contacts' cells, then their neighbours (the scanner may see
+  // only the rear cell of a two-cell ship, which shows no pips), then the rest of the pattern.
   const Card card = ReadCard(s);
   const auto covered = [&](Cell c) {
     const int dx = c.i - unit->i, dy = c.j - unit->j;
-    return (dx != 0 || dy != 0) && std::abs(dx) <= 3 && std::abs(dy) <= 3 && card.covers[dx + 3][dy + 3];
+    return c.i >= 0 && c.i < kViewCells && c.j >= 0 && c.j < kViewCells && (dx != 0 || dy != 0) &&
+           std::abs(dx) <= 3 && std::abs(dy) <= 3 && card.covers[dx + 3][dy + 3];
   };
   const std::vector<Cell> contacts = CellsWhere([&](Cell c) { return EnemyPips(s, c); });
   std::vector<Cell> tries;
   const auto add = [&](Cell c) {
     if (covered(c) && std::find(tries.begin(), tries.end(), c) == tries.end()) tries.push_back(c);
   };
+  if (const std::optional<QPoint> origin = ViewOrigin(s))
+    for (const MapCell& m : majors_) add({m.x - origin->x() - 1, m.y - origin->y() - 1});
   for (Cell c : contacts) add(c);
   for (Cell c : contacts)
     for (Cell n : CellsWhere([&](Cell n) { return Distance(n, c) == 1; })) add(n);
