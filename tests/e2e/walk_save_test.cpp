@@ -205,9 +205,9 @@ TEST_F(SaveWalk, AGameSavedAtATurnNoticeLoadsBackToTheSameGame) {
   EXPECT_EQ(savedAgain.size(), saved.size());
   EXPECT_TRUE(savedAgain == saved) << Differences(saved, savedAgain);
 
-  // On to the end: at ADMIRAL this death match is over after its 24th turn (22 more notices), or
-  // once a side is gone. Standing fast keeps the walk within minutes.
-  WalkPlayer player(walk(), WalkPlayer::Orders::Stand);
+  // On to the end, moving on the enemy: at ADMIRAL this death match is over after its 24th turn
+  // (22 more notices), or once a side is gone.
+  WalkPlayer player(walk(), WalkPlayer::Orders::Advance);
   ASSERT_TRUE(player.PlayToEnd(22)) << player.Why();
   std::printf("save walk: %d turns after the load, %d orders, %d shots, %d repairs\n", player.Turns(),
               player.OrdersGiven(), player.Shots(), player.Repairs());
