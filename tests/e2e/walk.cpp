@@ -145,12 +145,13 @@ bool Walk::UntilFile(const std::string& what, const std::filesystem::path& file,
   return true;
 }
 
-void Walk::AnswerDialog(const std::string& key) {
+void Walk::AnswerDialog(const std::string& key, const std::string& text) {
   const auto dialogs = screen_->Dialogs();
   if (!dialogs.empty()) {
     const XScreen::Dialog& d = dialogs.front();
     screen_->MoveTo(d.x + d.width / 2, d.y + d.height / 2);
   }
+  if (!text.empty()) screen_->Type(text);
   screen_->Key(key);
 }
 

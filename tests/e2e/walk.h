@@ -51,8 +51,9 @@ class Walk {
   bool Watch(const std::string& what, const Sight& sight, int ms = 30000);
   // Waits until a dialog whose title holds title is up (its screen kept under name).
   bool UntilDialog(const std::string& name, const std::string& title, int ms = 30000);
-  // Answers the dialog that is up with a key ("Return", "Escape"), the pointer over it.
-  void AnswerDialog(const std::string& key);
+  // Answers the dialog that is up with a key ("Return", "Escape"), the pointer over it; text (a
+  // file name) is typed first.
+  void AnswerDialog(const std::string& key, const std::string& text = "");
   // Waits at most ms until the file exists (the game wrote it, or a stand-in the game started).
   bool UntilFile(const std::string& what, const std::filesystem::path& file, int ms = 30000);
   // The file where the stand-in for program (the mail program xdg-email, the opener xdg-open)

@@ -14,48 +14,6 @@
 namespace hv::e2e {
 namespace {
 
-// The menu's buttons for a new game of each kind, and the difficulty screen's levels.
-struct Place {
-  int x, y;
-};
-constexpr Place kNewMission{87, 65}, kNewCampaign{87, 122}, kDeathMatch{86, 180};
-constexpr Place kLevels[] = {{148, 327}, {400, 327}, {652, 327}};  // CADET, CAPTAIN, ADMIRAL
-constexpr Place kLevelOK{180, 535}, kStartGame{697, 568}, kBriefingOK{732, 562}, kEndOK{760, 17};
-constexpr Place kExitGame{88, 557};
-
-// From the menu through the difficulty screen (level 1..3) and the game selection (row 1..) to the
-// briefing. False, with the walk's Why(), when a step did not come (or the list has fewer rows).
-bool ToTheBriefing(Walk& walk, Place kind, int level, int row) {
-  XScreen& screen = walk.screen();
-  if (!walk.Until("menu", MenuShown, 60000)) return false;
-  screen.Click(kind.x, kind.y);
-  if (!walk.Until("difficulty", Not(MenuShown))) return false;
-  const Place at = kLevels[level - 1];
-  screen.Click(at.x, at.y);
-  // The chosen level's caption turns yellow (CAPTAIN is chosen at first).
-  const Sight chosen = [at](const QImage& s) {
-    int yellow = 0;
-    for (int y = 311; y < 343; ++y)
-      for (int x = at.x - 100; x < at.x + 100; ++x) yellow += s.valid(x, y) && (s.pixel(x, y) & 0xFFFFFFu) == 0xFFFF00u;
-    return yellow > 20;
-  };
-  if (!walk.Until("difficulty-level-" + std::to_string(level), chosen)) return false;
-  QImage before = screen.Grab();
-  screen.Click(kLevelOK.x, kLevelOK.y);
-  if (!walk.Until("selection", Differs(before, 0, 0, 800, 600))) return false;
-  // The first row is chosen already; the arrow keys walk down the list, and stop at its end.
-  screen.MoveTo(150, 51);
-  for (int r = 1; r < row; ++r) {
-    before = screen.Grab();
-    screen.Key("Down");
-    if (!walk.Watch("selection row " + std::to_string(r + 1), Differs(before, 330, 0, 470, 540), 5000))
-      return false;
-  }
-  if (!walk.Until("selection-row-" + std::to_string(row), [](const QImage&) { return true; })) return false;
-  screen.Click(kStartGame.x, kStartGame.y);
-  return walk.Until("briefing", BriefingShown, 60000);
-}
-
 // Space Defence: the ports are held by standing fast until the time is up, most times.
 TEST_F(WalkTest, AMissionAtCadetPlayedToItsEndAndIntoTheHallOfFame) {
   Start("mission");

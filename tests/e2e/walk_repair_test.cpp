@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "walk_sights.h"
+#include "walk_steps.h"
 
 namespace hv::e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int loadX = 87, loadY = 237;  // the menu's LOAD GAME
 constexpr int repairX = 664, repairY = 478;
 constexpr Area repairCaption{643, 472, 42, 12};
 const QColor navy(0, 0, 128), silver(192, 192, 192), yellow(255, 255, 0);
@@ -156,15 +156,11 @@ TEST_F(RepairWalk, ALoadedGamesDamagedShipsAreRepairedBesideTheirAuxiliary) {
   ASSERT_TRUE(walk().Started()) << walk().Why();
   ASSERT_TRUE(walk().Until("menu", MenuShown, 60000)) << walk().Why();
 
-  screen().Click(loadX, loadY);
+  screen().Click(kLoadGame.x, kLoadGame.y);
   ASSERT_TRUE(walk().UntilDialog("load-dialog", "load game")) << walk().Why();
-  const auto dialogs = screen().Dialogs();
-  ASSERT_FALSE(dialogs.empty());
-  screen().MoveTo(dialogs.front().x + dialogs.front().width / 2, dialogs.front().y + dialogs.front().height / 2);
-  screen().Type("repair.sav");
-  screen().Key("Return");
+  walk().AnswerDialog("Return", "repair.sav");
   ASSERT_TRUE(walk().Until("briefing", BriefingShown, 60000)) << walk().Why();
-  screen().Click(732, 562);  // OK
+  screen().Click(kBriefingOK.x, kBriefingOK.y);
   ASSERT_TRUE(walk().Until("turn-notice", TurnNoticeShown, 60000)) << walk().Why();
   screen().Click(300, 250);
   // The turn starts with Falcon, and REPAIR lit for it.

@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int loadX = 87, loadY = 237;  // the menu's LOAD GAME
 // The notice window: 346 x 240, centred on the screen.
 const QRect noticeArea(227, 180, 346, 240);
 const QRect wholeScreen(0, 0, 800, 600);
@@ -62,16 +61,6 @@ std::string Differences(const std::vector<char>& a, const std::vector<char>& b) 
 
 class SaveWalk : public WalkTest {
  protected:
-  // In the file dialog that is up: the name typed over the suggestion (it comes selected), then Return.
-  void TypeFileName(const std::string& name) {
-    const auto dialogs = screen().Dialogs();
-    ASSERT_FALSE(dialogs.empty());
-    const XScreen::Dialog& d = dialogs.front();
-    screen().MoveTo(d.x + d.width / 2, d.y + d.height / 2);
-    screen().Type(name);
-    screen().Key("Return");
-  }
-
   // STAND for each unit in turn until the next turn's notice is up.
   void StandUntilTheNextTurn() {
     for (int order = 1; !TurnNoticeShown(screen().Grab()); ++order) {
@@ -126,26 +115,15 @@ TEST_F(SaveWalk, AGameSavedAtATurnNoticeLoadsBackToTheSameGame) {
   ASSERT_TRUE(walk().Until("menu", MenuShown, 60000)) << walk().Why();
   const fs::path saves = walk().game().folder() / "SAVE";
 
-  screen().Click(86, 180);  // DEATH MATCH
-  ASSERT_TRUE(walk().Until("difficulty", Not(MenuShown))) << walk().Why();
-  QImage before = screen().Grab();
-  screen().Click(652, 327);  // ADMIRAL
-  ASSERT_TRUE(walk().Until("difficulty-admiral", Differs(before, 546, 311, 213, 32))) << walk().Why();
-  before = screen().Grab();
-  screen().Click(180, 535);  // OK
-  ASSERT_TRUE(walk().Until("selection", Differs(before, 0, 0, 800, 600))) << walk().Why();
-  before = screen().Grab();
-  screen().Click(150, 62);  // the second death match of the list
-  ASSERT_TRUE(walk().Until("selection-row-1", Differs(before, 330, 0, 470, 540))) << walk().Why();
-  screen().Click(697, 568);  // START GAME
-  ASSERT_TRUE(walk().Until("briefing", BriefingShown, 60000)) << walk().Why();
-  screen().Click(732, 562);  // OK
+  // The second death match of the list at ADMIRAL.
+  ASSERT_TRUE(ToTheBriefing(walk(), kDeathMatch, 3, 2)) << walk().Why();
+  screen().Click(kBriefingOK.x, kBriefingOK.y);
   ASSERT_TRUE(walk().Until("turn-1-notice", TurnNoticeShown, 60000)) << walk().Why();
   screen().Click(300, 250);
   ASSERT_TRUE(walk().Until("turn-1", Not(TurnNoticeShown))) << walk().Why();
 
   // The first turn: one ship moved, every unit's order given.
-  before = screen().Grab();
+  QImage before = screen().Grab();
   screen().Click(63, 441);  // a destroyer of the first row of the fleet
   ASSERT_TRUE(walk().Until("selected", Differs(before, 0, 0, 588, 588))) << walk().Why();
   before = screen().Grab();
@@ -157,7 +135,7 @@ TEST_F(SaveWalk, AGameSavedAtATurnNoticeLoadsBackToTheSameGame) {
 
   screen().Click(saveX, saveY);  // SAVE GAME
   ASSERT_TRUE(walk().UntilDialog("save-dialog", "Save game")) << walk().Why();
-  TypeFileName("Walk");
+  walk().AnswerDialog("Return", "Walk");  // over the suggested name, which comes selected
   // The notice closes once the file is written.
   ASSERT_TRUE(walk().Until("saved", Not(TurnNoticeShown))) << walk().Why();
   const QImage savedMap = StrategicView("after-the-save");
@@ -171,22 +149,22 @@ TEST_F(SaveWalk, AGameSavedAtATurnNoticeLoadsBackToTheSameGame) {
 
   // A cancelled load leaves the menu as it was.
   const QImage menu = screen().Grab();
-  screen().Click(loadX, loadY);  // LOAD GAME
+  screen().Click(kLoadGame.x, kLoadGame.y);
   ASSERT_TRUE(walk().UntilDialog("load-dialog-cancelled", "load game")) << walk().Why();
   walk().AnswerDialog("Escape");
   ASSERT_TRUE(walk().Until("menu-after-the-cancel", MenuShown)) << walk().Why();
   EXPECT_EQ(DifferingPixels(menu, screen().Grab(), wholeScreen, QRect()), 0);
 
-  screen().Click(loadX, loadY);  // LOAD GAME
+  screen().Click(kLoadGame.x, kLoadGame.y);
   ASSERT_TRUE(walk().UntilDialog("load-dialog", "load game")) << walk().Why();
-  TypeFileName("walk.sav");
+  walk().AnswerDialog("Return", "walk.sav");
   ASSERT_TRUE(walk().Until("briefing-after-the-load", BriefingShown, 60000)) << walk().Why();
   // The file is read; a damaged copy of it now must be replaced whole by the next save.
   {
     std::ofstream damaged(saves / "walk.sav", std::ios::binary | std::ios::trunc);
     damaged.write(saved.data(), static_cast<std::streamsize>(saved.size() / 2));
   }
-  screen().Click(732, 562);  // OK
+  screen().Click(kBriefingOK.x, kBriefingOK.y);
   ASSERT_TRUE(walk().Until("turn-2-notice-after-the-load", TurnNoticeShown, 60000)) << walk().Why();
   const QImage loadedNotice = screen().Grab();
   // The same notice and the same unit's card beside it. The map view and the mini-map's frame are
@@ -196,7 +174,7 @@ TEST_F(SaveWalk, AGameSavedAtATurnNoticeLoadsBackToTheSameGame) {
 
   screen().Click(saveX, saveY);  // SAVE GAME
   ASSERT_TRUE(walk().UntilDialog("save-dialog-after-the-load", "Save game")) << walk().Why();
-  TypeFileName("Walk");
+  walk().AnswerDialog("Return", "Walk");  // over the suggested name, which comes selected
   ASSERT_TRUE(walk().Until("saved-again", Not(TurnNoticeShown))) << walk().Why();
   const QImage loadedMap = StrategicView("after-the-load");
   EXPECT_EQ(DifferingPixels(savedMap, loadedMap, wholeScreen, logArea), 0);
@@ -227,7 +205,7 @@ TEST_F(SaveWalk, AGameSavedAtATurnNoticeLoadsBackToTheSameGame) {
   const Ending ending = EndScreenToTheMenu(walk(), "Walker", "the-death-match");
   ASSERT_NE(ending, Ending::Stopped) << walk().Why();
   EXPECT_EQ(ending, defeat ? Ending::Lost : Ending::Won);
-  screen().Click(88, 557);  // EXIT GAME
+  screen().Click(kExitGame.x, kExitGame.y);
   ASSERT_TRUE(walk().UntilExit()) << walk().Why();
 }
 

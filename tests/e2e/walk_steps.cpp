@@ -9,7 +9,7 @@ namespace hv::e2e {
 namespace {
 
 constexpr int kNameLeft = 17, kNameTop = 100, kNameWidth = 100, kNameHeight = 26;
-constexpr int kEndOKX = 760, kEndOKY = 17, kHallOfFameOKX = 739, kHallOfFameOKY = 32;
+constexpr Place kHallOfFameOK{739, 32};
 
 constexpr int kResultTop = 44, kRankTop = 76, kScoreTop = 102, kLineHeight = 24;
 
@@ -30,6 +30,37 @@ TextLine ReadLine(const QImage& s, int top, bool (*colour)(QRgb)) {
 
 }  // namespace
 
+bool ToTheBriefing(Walk& walk, Place kind, int level, int row) {
+  XScreen& screen = walk.screen();
+  if (!walk.Until("menu", MenuShown, 60000)) return false;
+  screen.Click(kind.x, kind.y);
+  if (!walk.Until("difficulty", Not(MenuShown))) return false;
+  const Place at = kLevels[level - 1];
+  screen.Click(at.x, at.y);
+  // The chosen level's caption turns yellow (CAPTAIN is chosen at first).
+  const Sight chosen = [at](const QImage& s) {
+    int yellow = 0;
+    for (int y = 311; y < 343; ++y)
+      for (int x = at.x - 100; x < at.x + 100; ++x) yellow += s.valid(x, y) && (s.pixel(x, y) & 0xFFFFFFu) == 0xFFFF00u;
+    return yellow > 20;
+  };
+  if (!walk.Until("difficulty-level-" + std::to_string(level), chosen)) return false;
+  QImage before = screen.Grab();
+  screen.Click(kLevelOK.x, kLevelOK.y);
+  if (!walk.Until("selection", Differs(before, 0, 0, 800, 600))) return false;
+  // The first row is chosen already; the arrow keys walk down the list, and stop at its end.
+  screen.MoveTo(150, 51);
+  for (int r = 1; r < row; ++r) {
+    before = screen.Grab();
+    screen.Key("Down");
+    if (!walk.Watch("selection row " + std::to_string(r + 1), Differs(before, 330, 0, 470, 540), 5000))
+      return false;
+  }
+  if (!walk.Until("selection-row-" + std::to_string(row), [](const QImage&) { return true; })) return false;
+  screen.Click(kStartGame.x, kStartGame.y);
+  return walk.Until("briefing", BriefingShown, 60000);
+}
+
 EndResults ReadEndResults(const QImage& s) {
   return {ReadLine(s, kResultTop, Blue), ReadLine(s, kRankTop, Blue), ReadLine(s, kRankTop, Yellow),
           ReadLine(s, kScoreTop, Blue), ReadLine(s, kScoreTop, Yellow)};
@@ -46,7 +77,7 @@ int FirstNamePixels(const QImage& s) {
 
 Ending EndScreenToTheMenu(Walk& walk, const std::string& name, const std::string& when) {
   XScreen& screen = walk.screen();
-  screen.Click(kEndOKX, kEndOKY);
+  screen.Click(kEndOK.x, kEndOK.y);
   const Sight nameEntry = [](const QImage& s) {
     return PixelNear(64, 170, QColor(0, 0, 128), 10)(s) && PixelNear(345, 204, QColor(0, 0, 128), 10)(s);
   };
@@ -60,9 +91,9 @@ Ending EndScreenToTheMenu(Walk& walk, const std::string& name, const std::string
     if (!walk.Until("hall-of-fame-with-" + when,
                     [&](const QImage& s) { return HallOfFameShown(s) && FirstNamePixels(s) > 20; }))
       return Ending::Stopped;
-    screen.Click(kHallOfFameOKX, kHallOfFameOKY);
+    screen.Click(kHallOfFameOK.x, kHallOfFameOK.y);
     if (!walk.Until("end-screen-after-the-hall-of-fame-" + when, Not(HallOfFameShown))) return Ending::Stopped;
-    screen.Click(kEndOKX, kEndOKY);  // the second OK
+    screen.Click(kEndOK.x, kEndOK.y);  // the second OK
   }
   if (!walk.Until("menu-after-" + when, MenuShown)) return Ending::Stopped;
   return lost ? Ending::Lost : Ending::Won;

@@ -1,6 +1,6 @@
 #pragma once
-// Steps that more than one walk takes, and what they read on the way: from the end-of-mission
-// screen back to the menu.
+// Steps that more than one walk takes, and what they read on the way: from the menu to a game's
+// briefing, and from the end-of-mission screen back to the menu.
 #include <QImage>
 
 #include <string>
@@ -8,6 +8,20 @@
 #include "walk.h"
 
 namespace hv::e2e {
+
+// A place on the 800 x 600 screen.
+struct Place {
+  int x, y;
+};
+// The menu's buttons for a new game of each kind, and the difficulty screen's levels.
+inline constexpr Place kNewMission{87, 65}, kNewCampaign{87, 122}, kDeathMatch{86, 180};
+inline constexpr Place kLevels[] = {{148, 327}, {400, 327}, {652, 327}};  // CADET, CAPTAIN, ADMIRAL
+inline constexpr Place kLevelOK{180, 535}, kStartGame{697, 568}, kBriefingOK{732, 562}, kEndOK{760, 17};
+inline constexpr Place kLoadGame{87, 237}, kExitGame{88, 557};
+
+// From the menu through the difficulty screen (level 1..3) and the game selection (row 1..) to the
+// briefing. False, with the walk's Why(), when a step did not come (or the list has fewer rows).
+bool ToTheBriefing(Walk& walk, Place kind, int level, int row);
 
 // The hall of fame: its OK button's light face at the top right.
 bool HallOfFameShown(const QImage& s);
